@@ -1,0 +1,2 @@
+// Placeholder until the frame driver lands.
+int main() { return 0; }

@@ -1,0 +1,16 @@
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Runtime& Runtime::Get() {
+    static Runtime runtime;
+    return runtime;
+}
+
+void Runtime::Reset() {
+    clock.Reset();
+    app = Application();
+    screen = Screen();
+}
+
+}  // namespace engine

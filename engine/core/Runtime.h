@@ -1,0 +1,24 @@
+#pragma once
+// The process's platform state: clocks, application facts and the screen. One instance; the
+// frame driver advances it and a test resets it for a fresh world.
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    static Runtime& Get();
+
+    Clock clock;
+    Application app;
+    Screen screen;
+
+    void Reset();
+};
+
+inline Clock& GameClock() { return Runtime::Get().clock; }
+inline Application& App() { return Runtime::Get().app; }
+inline Screen& GetScreen() { return Runtime::Get().screen; }
+
+}  // namespace engine
