@@ -15,6 +15,7 @@ const char* RuntimePlatformName(RuntimePlatform p) {
         case RuntimePlatform::OSXEditor: return "OSXEditor";
         case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
         case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+        case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
     }
     return "Android";
 }
@@ -33,7 +34,8 @@ bool ParseRuntimePlatform(const std::string& name, RuntimePlatform& out) {
         {"windowsplayer", RuntimePlatform::WindowsPlayer}, {"editor", RuntimePlatform::WindowsEditor},
         {"windowseditor", RuntimePlatform::WindowsEditor}, {"osxplayer", RuntimePlatform::OSXPlayer},
         {"osxeditor", RuntimePlatform::OSXEditor},     {"linuxplayer", RuntimePlatform::LinuxPlayer},
-        {"linuxeditor", RuntimePlatform::LinuxEditor},
+        {"linuxeditor", RuntimePlatform::LinuxEditor}, {"webgl", RuntimePlatform::WebGLPlayer},
+        {"webglplayer", RuntimePlatform::WebGLPlayer},
     };
     for (auto& r : rows)
         if (n == r.name) {

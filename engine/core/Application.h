@@ -14,6 +14,7 @@ enum class RuntimePlatform {
     OSXEditor,
     LinuxPlayer,
     LinuxEditor,
+    WebGLPlayer,
 };
 
 enum class SystemLanguage { English, ChineseSimplified, ChineseTraditional, Chinese, Japanese, Korean, French, German, Spanish, Russian, Unknown };
