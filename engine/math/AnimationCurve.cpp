@@ -1,0 +1,88 @@
+#include "engine/math/AnimationCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Exception.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+    if (t0 == t1) return AnimationCurve({Keyframe(t0, v0)});
+    float slope = (v1 - v0) / (t1 - t0);
+    return AnimationCurve({Keyframe(t0, v0, 0, slope), Keyframe(t1, v1, slope, 0)});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    if (t0 == t1) return AnimationCurve({Keyframe(t0, v0)});
+    return AnimationCurve({Keyframe(t0, v0, 0, 0), Keyframe(t1, v1, 0, 0)});
+}
+
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
+    return AnimationCurve({Keyframe(t0, value), Keyframe(t1, value)});
+}
+
+void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    keys_ = std::move(keys);
+}
+
+int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
+    if (it != keys_.end() && it->time == key.time) return -1;
+    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+}
+
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+    RemoveKey(index);
+    int at = AddKey(key);
+    return at;
+}
+
+void AnimationCurve::RemoveKey(int index) {
+    if (index < 0 || index >= length()) throw IndexOutOfRangeException();
+    keys_.erase(keys_.begin() + index);
+}
+
+namespace {
+
+float WrapTime(float t, float start, float end, WrapMode mode) {
+    float len = end - start;
+    if (len <= 0) return start;
+    switch (mode) {
+        case WrapMode::Loop: return start + Mathf::Repeat(t - start, len);
+        case WrapMode::PingPong: return start + Mathf::PingPong(t - start, len);
+        default: return Mathf::Clamp(t, start, end);
+    }
+}
+
+float Hermite(const Keyframe& a, const Keyframe& b, float t) {
+    float dt = b.time - a.time;
+    if (dt <= 0) return a.value;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
+    float s = (t - a.time) / dt;
+    float s2 = s * s, s3 = s2 * s;
+    float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+}
+
+}  // namespace
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys_.empty()) return 0;
+    if (keys_.size() == 1) return keys_[0].value;
+    float start = keys_.front().time, end = keys_.back().time;
+    if (time < start) time = WrapTime(time, start, end, preWrapMode);
+    else if (time > end) time = WrapTime(time, start, end, postWrapMode);
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (it == keys_.begin()) return keys_.front().value;
+    if (it == keys_.end()) return keys_.back().value;
+    return Hermite(*(it - 1), *it, time);
+}
+
+}  // namespace engine

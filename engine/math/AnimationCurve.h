@@ -1,0 +1,52 @@
+#pragma once
+// A curve of keys with tangents, evaluated piecewise as cubic Hermite segments. Outside the
+// keys' time range the pre- and post-wrap modes decide: Clamp (the end key's value), Loop
+// (repeat the range) or PingPong (bounce back and forth). An infinite tangent makes a step.
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+
+    constexpr Keyframe() = default;
+    constexpr Keyframe(float t, float v) : time(t), value(v) {}
+    constexpr Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out) {}
+};
+
+enum class WrapMode { Default = 0, Once = 1, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+    float Evaluate(float time) const;
+
+    const std::vector<Keyframe>& keys() const { return keys_; }
+    void SetKeys(std::vector<Keyframe> keys);
+    int length() const { return static_cast<int>(keys_.size()); }
+    const Keyframe& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
+    // Index of the added key, or -1 when a key already sits at that time.
+    int AddKey(float time, float value);
+    int AddKey(const Keyframe& key);
+    // Replaces the key at index (it may move); index of the key afterwards.
+    int MoveKey(int index, const Keyframe& key);
+    void RemoveKey(int index);
+
+    WrapMode preWrapMode = WrapMode::Clamp;
+    WrapMode postWrapMode = WrapMode::Clamp;
+
+private:
+    std::vector<Keyframe> keys_;  // sorted by time
+};
+
+}  // namespace engine
