@@ -1,0 +1,50 @@
+#pragma once
+// A fresh Android world with a temporary package and data folder for catalogue tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/Util.h"
+#include "engine/core/Files.h"
+#include "engine/core/Runtime.h"
+#include "update/ResourcePathSource.h"
+
+namespace Rare::testing {
+
+class UpdateFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::Get().Reset();
+        root_ = std::filesystem::temp_directory_path() /
+                ("qm_update_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        auto& app = engine::App();
+        app.platform = engine::RuntimePlatform::Android;
+        app.persistentDataPath = (root_ / "persistent").string();
+        app.streamingAssetsPath = (root_ / "package").string();
+        app.dataPath = (root_ / "app").string();
+        ResourcePathSource::Get().Reset();
+        engine::files::CreateDirectory(DataFolder());
+        engine::files::CreateDirectory(PackageBundleFolder());
+    }
+    void TearDown() override {
+        ResourcePathSource::Get().Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        engine::Runtime::Get().Reset();
+    }
+
+    std::string DataFolder() const { return DOVoruruvod::Util::DataPath(); }
+    std::string PackageBundleFolder() const { return engine::App().streamingAssetsPath + "/AssetBundles/Android"; }
+    std::string Root() const { return root_.string(); }
+    std::string DataFile(const std::string& name) const { return DataFolder() + name; }
+    std::string ReadData(const std::string& name) const { return engine::files::ReadText(DataFile(name)); }
+    void WriteData(const std::string& name, const std::string& text) const { engine::files::WriteText(DataFile(name), text); }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace Rare::testing

@@ -1,0 +1,14 @@
+#pragma once
+// Cutting catalogue texts into lines. The data folder's copy is read line by line (a line ends at
+// a line feed, a carriage return or both); the package's and the server's copies are cut at line
+// feeds only, so a carriage return stays at the end of the last field.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Rare {
+
+std::vector<std::string_view> SplitLines(std::string_view text);
+std::vector<std::string_view> SplitAtLineFeeds(std::string_view text);
+
+}  // namespace Rare

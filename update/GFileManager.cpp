@@ -1,0 +1,158 @@
+// The catalogue manager's paths, catalogue load and queries, and the write-back.
+#include "update/GFileManager.h"
+
+#include "common/PlatformUtil.h"
+#include "common/Util.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "update/CatalogueText.h"
+#include "update/ResourcePathSource.h"
+
+namespace Rare {
+
+GFileManager::GFileManager() : _storageBundlesInfo(std::make_shared<BundleInfoMap>()), _cdnBundlesInfo(std::make_shared<BundleInfoMap>()) {}
+
+std::shared_ptr<GFileManager> GFileManager::GetInstance() {
+    static const std::shared_ptr<GFileManager> instance = std::make_shared<GFileManager>();
+    return instance;
+}
+
+std::string GFileManager::Join(const std::string& first, const std::string& second) {
+    if (!first.empty() && first.back() == '/') return first + second;
+    return first + "/" + second;
+}
+
+static std::string PackageBundleFolder() { return ResourcePathSource::Get().StreamingAssetsBundleFolder(); }
+
+std::string GFileManager::GetBundlesInfoConfigStreamingAssetsPath() const { return Join(PackageBundleFolder(), FILENAME_FILES_TXT); }
+std::string GFileManager::GetBundlesInfoConfigPersistentDataPath() const { return Join(DOVoruruvod::Util::DataPath(), FILENAME_FILES_TXT); }
+std::string GFileManager::GetBuildVersionConfigStreamingAssetsPath() const { return Join(PackageBundleFolder(), FILENAME_BUILDVERSION_TXT); }
+std::string GFileManager::GetBuildVersionConfigPersistentDataPath() const { return Join(DOVoruruvod::Util::DataPath(), FILENAME_BUILDVERSION_TXT); }
+std::string GFileManager::GetBundlesTableConfigStreamingAssetsPath() const { return Join(PackageBundleFolder(), FILENAME_BUNDLESTABLE_TXT); }
+std::string GFileManager::GetBundlesTableConfigPersistentDataPath() const { return Join(DOVoruruvod::Util::DataPath(), FILENAME_BUNDLESTABLE_TXT); }
+std::string GFileManager::GetAppConfigJSONPath() const { return Join(engine::App().streamingAssetsPath, FILENAME_APPCONFIG_JSON); }
+
+std::string GFileManager::DataFolderFileFor(const std::string& fileName, const char* what) const {
+    if (!engine::files::IsPlainName(fileName)) {
+        engine::log::Error(std::string("GFileManager: refused ") + what + " \"" + fileName + "\": not a plain file name");
+        return {};
+    }
+    return Join(DOVoruruvod::Util::DataPath(), fileName);
+}
+
+void GFileManager::LoadBundlesInfo() {
+    if (PlatformUtil::IsRunInEditor()) return;
+    const std::string path = GetBundlesInfoConfigPersistentDataPath();
+    std::string text;
+    try {
+        text = engine::files::ReadText(path);
+    } catch (const engine::Exception& e) {
+        // The extraction writes this file before the first load; without it the catalogue keeps
+        // what it holds and start-up goes on.
+        engine::log::Error("GFileManager.LoadBundlesInfo: cannot read " + path + ": " + e.Message());
+    }
+    for (std::string_view line : SplitLines(text)) {
+        if (line.empty()) continue;
+        auto record = std::make_shared<GFileBundleInfo>();
+        record->Parse(line);
+        if (!record->name) {
+            engine::log::Error("GFileManager.LoadBundlesInfo: skipped a line of fewer than seven fields: " + std::string(line));
+            continue;
+        }
+        _storageBundlesInfo->Put(*record->name, record);
+    }
+    RegisterTicker();
+}
+
+void GFileManager::UpdateStorageBundleInfo(const GFileBundleInfoPtr& newInfo) {
+    if (!newInfo) throw engine::NullReferenceException();
+    const std::string key = newInfo->NameOrEmpty();
+    if (auto held = _storageBundlesInfo->Find(key)) held->Update(*newInfo);
+    else _storageBundlesInfo->Put(key, newInfo);
+}
+
+void GFileManager::UpdateCDNBundleInfo(const GFileBundleInfoPtr& newInfo) {
+    if (!newInfo) throw engine::NullReferenceException();
+    const std::string key = newInfo->NameOrEmpty();
+    if (auto held = _cdnBundlesInfo->Find(key)) held->Update(*newInfo);
+    else _cdnBundlesInfo->Put(key, newInfo);
+}
+
+GFileBundleInfoPtr GFileManager::GetBundleInfo(const std::string& name) const { return _storageBundlesInfo->Find(name); }
+
+bool GFileManager::HasBundleInfoOnStorage(const std::string& name) const {
+    auto r = _storageBundlesInfo->Find(name);
+    return r && (r->location == BundleStorageLocation::STREAMINGASSETS || r->location == BundleStorageLocation::STORAGE);
+}
+
+std::vector<GFileBundleInfoPtr> GFileManager::GetBundlesByTags(const std::string& tag) const {
+    std::vector<GFileBundleInfoPtr> out;
+    _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& r) {
+        if (r->bundleTag == tag) out.push_back(r);
+    });
+    return out;
+}
+
+std::vector<GFileBundleInfoPtr> GFileManager::GetCDNBundlesByTags(const std::string& tag) const {
+    std::vector<GFileBundleInfoPtr> out;
+    _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& r) {
+        if (r->bundleTag == tag && r->location == BundleStorageLocation::CDN) out.push_back(r);
+    });
+    return out;
+}
+
+float GFileManager::GetSizeByTags(const std::string& tag) const {
+    float total = 0;
+    for (const auto& r : GetBundlesByTags(tag))
+        if (r->location == BundleStorageLocation::CDN) total += static_cast<float>(r->byteSize);
+    return total;
+}
+
+std::vector<GFileBundleInfoPtr> GFileManager::GetStorageBundleInfoListBySubpackage(const std::string& tag) const { return GetBundlesByTags(tag); }
+
+bool GFileManager::TryWriteStorageCatalogue() {
+    const std::string path = GetBundlesInfoConfigPersistentDataPath();
+    std::string text;
+    _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& r) {
+        if (!r->CanBeWrittenAsLine()) {
+            // Its "|" or line break would shift every field of the file.
+            engine::log::Error("GFileManager: not written to " + std::string(FILENAME_FILES_TXT) + ", a field holds \"|\" or a line break: " +
+                               r->NameOrEmpty());
+            return;
+        }
+        text += r->Output();
+        text += '\n';
+    });
+    try {
+        engine::files::CreateDirectory(engine::files::DirectoryName(path));
+        engine::files::WriteText(path, text);  // temporary file renamed over the old one
+        return true;
+    } catch (const engine::Exception& e) {
+        engine::log::Error("GFileManager: cannot write " + path + ": " + e.Message());
+        return false;
+    }
+}
+
+void GFileManager::WriteStorageBundlesInfoToFilesTxt() { TryWriteStorageCatalogue(); }
+
+void GFileManager::OnTick() {
+    const float now = engine::GameClock().Time();
+    if (now - _writeBundleInfoTime <= WriteBackInterval) return;
+    _writeBundleInfoTime = now;
+    engine::log::Info("GFileManger.OnTick");
+    // The mark stays set until the file is on disk, so a failed write is tried again.
+    if (_writeBundleInfoDirty && TryWriteStorageCatalogue()) _writeBundleInfoDirty = false;
+}
+
+void GFileManager::SetStorageBundlesInfo(BundleInfoMapPtr map) {
+    if (!map) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'StorageBundlesInfo')");
+    _storageBundlesInfo = std::move(map);
+}
+
+void GFileManager::SetCDNBundlesInfo(BundleInfoMapPtr map) {
+    if (!map) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'CDNBundlesInfo')");
+    _cdnBundlesInfo = std::move(map);
+}
+
+}  // namespace Rare

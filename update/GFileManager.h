@@ -1,0 +1,96 @@
+#pragma once
+// The process-wide keeper of the bundle catalogue: the storage catalogue (the data folder's
+// "bundleFiles.txt", the only one written back) and the content-delivery catalogue (the server's
+// last read copy), the package and data-folder paths, the 15-second write-back, the hot-update
+// check and downloads, and whole-file copies. Main thread only: loaders complete from the tick
+// list, so every catalogue change, file write and callback happens there.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Object.h"
+#include "update/BundleInfoMap.h"
+#include "update/GFileBundleInfo.h"
+
+namespace Rare {
+
+class GFileManager : public engine::Object {
+public:
+    using OnCompleteDelegate = std::function<void()>;
+    using OnErrorDelegate = std::function<void()>;
+    using OnItemCompleteDelegate = std::function<void()>;
+    using OnCompareCDNBuildVersionResult = std::function<void(bool needDownloadapp)>;
+    using OnCompareCDNResult = std::function<void(const std::vector<GFileBundleInfoPtr>& diffFilesInfo, float totalByteSize)>;
+
+    static constexpr const char* FILENAME_FILES_TXT = "bundleFiles.txt";
+    static constexpr const char* FILENAME_BUILDVERSION_TXT = "buildversion.txt";
+    static constexpr const char* FILENAME_BUNDLESTABLE_TXT = "bundles_table.txt";
+    static constexpr const char* FILENAME_APPCONFIG_JSON = "app_config.json";
+    // Seconds of game time between two write-back checks.
+    static constexpr float WriteBackInterval = 15.0f;
+
+    std::string cdnBuildVersion;
+    std::string storageBuildVersion;
+
+    GFileManager();
+    static std::shared_ptr<GFileManager> GetInstance();
+
+    // --- paths; each only forms the text ---
+    std::string GetBundlesInfoConfigStreamingAssetsPath() const;
+    std::string GetBundlesInfoConfigPersistentDataPath() const;
+    std::string GetBuildVersionConfigStreamingAssetsPath() const;
+    std::string GetBuildVersionConfigPersistentDataPath() const;
+    std::string GetBundlesTableConfigStreamingAssetsPath() const;
+    std::string GetBundlesTableConfigPersistentDataPath() const;
+    std::string GetAppConfigJSONPath() const;
+
+    // --- the catalogues ---
+    void LoadBundlesInfo();
+    void UpdateStorageBundleInfo(const GFileBundleInfoPtr& newInfo);
+    void UpdateCDNBundleInfo(const GFileBundleInfoPtr& newInfo);
+    GFileBundleInfoPtr GetBundleInfo(const std::string& name) const;
+    bool HasBundleInfoOnStorage(const std::string& name) const;
+    std::vector<GFileBundleInfoPtr> GetBundlesByTags(const std::string& tag) const;
+    std::vector<GFileBundleInfoPtr> GetCDNBundlesByTags(const std::string& tag) const;
+    float GetSizeByTags(const std::string& tag) const;
+    std::vector<GFileBundleInfoPtr> GetStorageBundleInfoListBySubpackage(const std::string& tag) const;
+    // Replaces the data folder's "bundleFiles.txt" at once; a failure is logged.
+    void WriteStorageBundlesInfoToFilesTxt();
+    void SetWriteBundleInfoDirty() { _writeBundleInfoDirty = true; }
+
+    // The write-back check, every frame once the catalogue was loaded.
+    void OnTick();
+    void OnLateTick() {}
+
+    const BundleInfoMapPtr& GetStorageBundlesInfo() const { return _storageBundlesInfo; }
+    void SetStorageBundlesInfo(BundleInfoMapPtr map);
+    const BundleInfoMapPtr& GetCDNBundlesInfo() const { return _cdnBundlesInfo; }
+    void SetCDNBundlesInfo(BundleInfoMapPtr map);
+
+    bool IsWriteBundleInfoDirty() const { return _writeBundleInfoDirty; }
+    bool IsCDNBundlesInfoInitialized() const { return _initalizedCDNBundlesInfo; }
+
+    // --- whole files ---
+    // Folder/name join of the catalogue's paths and download URLs: one "/" between the parts,
+    // left out when the first already ends in "/".
+    static std::string Join(const std::string& first, const std::string& second);
+
+private:
+    // Joins the tick list for every frame; a second call keeps the one entry.
+    void RegisterTicker();
+    // Writes the storage catalogue; false (and an error log) when the file could not be written.
+    bool TryWriteStorageCatalogue();
+    // The data folder joined with a plain name from outside; empty (and an error log) otherwise.
+    std::string DataFolderFileFor(const std::string& fileName, const char* what) const;
+
+    BundleInfoMapPtr _storageBundlesInfo;
+    BundleInfoMapPtr _cdnBundlesInfo;
+    bool _initalizedCDNBundlesInfo = false;
+    bool _writeBundleInfoDirty = false;
+    float _writeBundleInfoTime = 0;
+};
+
+}  // namespace Rare
