@@ -16,6 +16,11 @@ public:
     const std::string& StackTrace() const;
     virtual const char* TypeName() const { return "Exception"; }
 
+protected:
+    // For failures that come with their own stack text (another runtime's trace).
+    Exception(std::string message, std::string stackText)
+        : message_(std::move(message)), stack_(std::move(stackText)), symbolised_(true) {}
+
 private:
     std::string message_;
     std::vector<void*> frames_;
