@@ -1,0 +1,31 @@
+#include "engine/tcp/TcpIoThreads.h"
+
+namespace engine {
+
+std::shared_ptr<TcpIoThreads> TcpIoThreads::Shared() {
+    // Two threads, so a read and a write completion of one connection can run at once, as on
+    // the phone's thread pool.
+    static std::shared_ptr<TcpIoThreads> pool = std::make_shared<TcpIoThreads>(2);
+    return pool;
+}
+
+TcpIoThreads::TcpIoThreads(int threadCount)
+    : context_(std::make_shared<asio::io_context>(threadCount)), work_(asio::make_work_guard(*context_)) {
+    for (int i = 0; i < threadCount; ++i) {
+        threads_.emplace_back([context = context_] { context->run(); });
+    }
+}
+
+TcpIoThreads::~TcpIoThreads() {
+    work_.reset();
+    context_->stop();
+    for (auto& t : threads_) {
+        if (t.get_id() == std::this_thread::get_id()) {
+            t.detach();  // released from inside a completion: that thread ends by itself
+        } else {
+            t.join();
+        }
+    }
+}
+
+}  // namespace engine
