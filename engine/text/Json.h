@@ -1,0 +1,30 @@
+#pragma once
+// JSON through nlohmann-json, plus the one thing records need: reading a member by name.
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace engine::text {
+
+using Json = nlohmann::json;
+
+// Parses a document; a leading UTF-8 byte-order mark is skipped. Malformed text raises
+// engine::FormatException with the parser's message.
+Json ParseJson(std::string_view text);
+
+// Copies obj[name] into out when obj is an object with that member and the member converts to
+// T; otherwise leaves out as it was. Returns whether it copied.
+template <class T>
+bool ReadMember(const Json& obj, std::string_view name, T& out) {
+    if (!obj.is_object()) return false;
+    auto it = obj.find(name);
+    if (it == obj.end()) return false;
+    try {
+        out = it->template get<T>();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+}  // namespace engine::text
