@@ -2,12 +2,36 @@
 // The scripts' static helper class. Every member computes its answer from its arguments, the
 // scene and the engine's application facts at the moment of the call; nothing is cached.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
+
+#include "engine/math/Color.h"
 
 namespace DOVoruruvod {
 
 class Util {
 public:
+    // A script value as the number conversions see it: null, a number, a text, a boolean, or
+    // anything else (by its type name, for the error).
+    struct OtherValue {
+        std::string typeName;
+    };
+    using Convertible = std::variant<std::monostate, double, std::string, bool, OtherValue>;
+
+    // --- conversions and random numbers ---
+    // Numbers round to the nearest integer, ties to even; text must hold an integer.
+    static int32_t Int(const Convertible& o);
+    static int64_t Long(const Convertible& o);
+    // To a float, then rounded to 2 decimal places, ties to even.
+    static float Float(const Convertible& o);
+    static int32_t Random(int32_t min, int32_t max);
+    static float Random(float min, float max);
+    // The part after the last '_'; null fails.
+    static std::string Uid(const std::optional<std::string>& uid);
+    static engine::Color HtmlStringToColor(const std::string& colorstr, engine::Color def);
+    static std::string ColorToHtmlString(engine::Color color);  // "RRGGBBAA"
+
     // --- data folder, package content, clock and network ---
     // The writable data folder, always ending in "/"; only forms the text.
     static std::string DataPath();
