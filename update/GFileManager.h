@@ -24,6 +24,7 @@ public:
     using OnItemCompleteDelegate = std::function<void()>;
     using OnCompareCDNBuildVersionResult = std::function<void(bool needDownloadapp)>;
     using OnCompareCDNResult = std::function<void(const std::vector<GFileBundleInfoPtr>& diffFilesInfo, float totalByteSize)>;
+    using OnDownLoadFileComplete = std::function<void(const engine::files::Bytes& bytes)>;
 
     static constexpr const char* FILENAME_FILES_TXT = "bundleFiles.txt";
     static constexpr const char* FILENAME_BUILDVERSION_TXT = "buildversion.txt";
@@ -74,11 +75,28 @@ public:
     bool IsCDNBundlesInfoInitialized() const { return _initalizedCDNBundlesInfo; }
 
     // --- whole files ---
+    // A destFolderPath ending in "/" is a folder (the source's file name is kept); otherwise it is
+    // the destination file itself. On the Android player the package is read through loaders and
+    // the calls return before the copies are done; elsewhere they copy at once.
+    void CopyFile(const std::string& sourceFile, const std::string& destFolderPath, OnCompleteDelegate onComplete = {});
+    void CopyFiles(const std::vector<std::string>& sourceFilePathArray, const std::string& destFolderPath,
+                   OnCompleteDelegate onComplete = {}, OnItemCompleteDelegate onItemComplete = {});
+    // Fetches filePath + "/" + fileName into the data folder's file fileName.
+    void DownLoadFile(const std::string& filePath, const std::string& fileName, OnDownLoadFileComplete complete);
+    bool HasCacheFile(const std::string& fileName) const;
+    engine::files::Bytes ReadCacheFile(const std::string& fileName) const;
+
     // Folder/name join of the catalogue's paths and download URLs: one "/" between the parts,
     // left out when the first already ends in "/".
     static std::string Join(const std::string& first, const std::string& second);
 
 private:
+    static std::string CopyDestination(const std::string& sourceFile, const std::string& destFolderPath, bool destIsFolder);
+    // A copy onto its own source would destroy it: refused with an error log.
+    static bool IsSelfCopy(const std::string& sourceFile, const std::string& destination);
+    void CopyFileThroughLoader(const std::string& sourceFile, const std::string& destination, OnCompleteDelegate onComplete);
+    void CopyFilesThroughLoaders(const std::vector<std::string>& sources, const std::string& destFolderPath, bool destIsFolder,
+                                 OnCompleteDelegate onComplete, OnItemCompleteDelegate onItemComplete);
     // Joins the tick list for every frame; a second call keeps the one entry.
     void RegisterTicker();
     // Writes the storage catalogue; false (and an error log) when the file could not be written.

@@ -37,7 +37,7 @@ protected:
     }
 
     std::string DataFolder() const { return DOVoruruvod::Util::DataPath(); }
-    std::string PackageBundleFolder() const { return engine::App().streamingAssetsPath + "/AssetBundles/Android"; }
+    std::string PackageBundleFolder() const { return ResourcePathSource::Get().StreamingAssetsBundleFolder(); }
     std::string Root() const { return root_.string(); }
     std::string DataFile(const std::string& name) const { return DataFolder() + name; }
     std::string ReadData(const std::string& name) const { return engine::files::ReadText(DataFile(name)); }
