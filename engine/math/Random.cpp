@@ -5,7 +5,7 @@
 namespace engine {
 
 Random& Random::Shared() {
-    static Random shared(0x2545F491u);
+    static Random shared;
     return shared;
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(uint32_t seed = 0) { InitState(seed); }
+    static constexpr uint32_t kDefaultSeed = 0x2545F491u;
+    explicit Random(uint32_t seed = kDefaultSeed) { InitState(seed); }
 
     static Random& Shared();
 

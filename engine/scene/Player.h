@@ -1,0 +1,61 @@
+#pragma once
+// The frame driver: owns the scenes, the objects in them and everything that runs per frame.
+// One per process (Get()); tests start from a fresh world with Reset(). Each Step runs, in
+// this order:
+//   1. the clock's new frame (engine::Runtime::Get().clock, BeginFrame with the real delta)
+//   2. OnStarted for components that have not had their first frame
+//   3. physics: scaled delta accumulated, OnPhysicsStep once per fixed interval
+//   4. OnFrame for every enabled component of an active object
+//   5. frame callbacks (the tween engine's slot), delayed calls (Invoke), routines, then
+//      main-thread continuations (posted functions, finished delays, async scene loads)
+//   6. OnLateFrame
+//   7. deferred destroys
+// An exception escaping any of these is logged with its stack and the frame goes on.
+// Main thread only, except Post.
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class World;
+
+class Player {
+public:
+    static Player& Get();
+
+    // One frame of `realDelta` seconds (scaled by the clock's time scale for game time).
+    // Calling it from inside a frame raises InvalidOperationException.
+    void Step(float realDelta);
+    bool InFrame() const;
+
+    // A fresh world: every object is released without hooks, pending calls, routines and
+    // continuations are dropped (pending delays are canceled), engine::Runtime is reset, the
+    // shared Random is reseeded and one empty active scene is open. Registries (scenes,
+    // built-in resources, layer names) and frame callbacks stay.
+    void Reset();
+
+    // Application quit: OnAppQuit on every component, then every object is destroyed with its
+    // hooks. Sets engine::App().quitRequested.
+    void Quit();
+
+    // Per-frame callbacks for engine services such as the tween engine; run in registration
+    // order in step 5. Returns an id for RemoveFrameCallback.
+    int AddFrameCallback(std::function<void()> callback);
+    void RemoveFrameCallback(int id);
+
+    // Runs `fn` on the main thread during the next continuation phase (step 5). Safe from any
+    // thread; functions posted while the phase runs wait for the next frame.
+    void Post(std::function<void()> fn);
+
+    World& world() { return *world_; }
+
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player();
+
+private:
+    Player();
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent, and the ordered list
+// of its children. Every scene object has exactly one, created with it. World values are
+// computed through the parents on each call. Main thread only.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/SceneComponent.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public SceneComponent {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring the skew that rotated, non-uniformly scaled parents produce.
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 p) const;          // local point -> world
+    Vector3 InverseTransformPoint(Vector3 p) const;   // world point -> local
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }  // rotation only
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const;         // rotation and scale
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+    void Translate(Vector3 offset, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+    // Hierarchy. Null parent = a root of the object's scene. With worldPositionStays the world
+    // position, rotation and scale are kept; otherwise the local values are. Parenting to
+    // itself or to a descendant raises ArgumentException.
+    std::shared_ptr<Transform> parent() const;
+    Transform* parentPtr() const { return parent_; }  // no reference taken
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::shared_ptr<Transform> root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    std::shared_ptr<Transform> GetChild(int index) const;  // IndexOutOfRangeException when out of range
+    // Path of child names below this transform, "a/b/c"; null when any step is missing.
+    std::shared_ptr<Transform> Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the sibling range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    void DetachChildren();
+    const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+
+    std::shared_ptr<SceneComponent> CreateClone() const override;
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+};
+
+}  // namespace engine
