@@ -14,38 +14,37 @@ class BundleInfoMap {
 public:
     // Null when the name is unknown.
     GFileBundleInfoPtr Find(const std::string& name) const {
-        auto it = records_.find(name);
-        return it == records_.end() ? nullptr : it->second;
+        auto it = index_.find(name);
+        return it == index_.end() ? nullptr : records_[it->second];
     }
-    bool Contains(const std::string& name) const { return records_.count(name) != 0; }
+    bool Contains(const std::string& name) const { return index_.count(name) != 0; }
     // Stores `info` itself under `name`, replacing any object held there.
     void Put(const std::string& name, GFileBundleInfoPtr info) {
-        auto [it, added] = records_.insert_or_assign(name, std::move(info));
-        if (added) order_.push_back(it->first);
+        auto [it, added] = index_.try_emplace(name, records_.size());
+        if (added) {
+            names_.push_back(name);
+            records_.push_back(std::move(info));
+        } else {
+            records_[it->second] = std::move(info);
+        }
     }
-    size_t Count() const { return order_.size(); }
+    size_t Count() const { return records_.size(); }
 
     // Visits every record in catalogue order; records added meanwhile are not visited.
     template <class F>
     void ForEach(F&& f) const {
-        for (size_t i = 0, n = order_.size(); i < n; ++i) {
-            GFileBundleInfoPtr record = records_.at(order_[i]);
+        for (size_t i = 0, n = records_.size(); i < n; ++i) {
+            GFileBundleInfoPtr record = records_[i];  // f may replace the entry
             f(record);
         }
     }
-    std::vector<GFileBundleInfoPtr> Records() const {
-        std::vector<GFileBundleInfoPtr> out;
-        out.reserve(order_.size());
-        ForEach([&](const GFileBundleInfoPtr& r) { out.push_back(r); });
-        return out;
-    }
-    const std::vector<std::string>& Names() const {
-        return order_;
-    }
+    const std::vector<GFileBundleInfoPtr>& Records() const { return records_; }
+    const std::vector<std::string>& Names() const { return names_; }
 
 private:
-    std::unordered_map<std::string, GFileBundleInfoPtr> records_;
-    std::vector<std::string> order_;
+    std::unordered_map<std::string, size_t> index_;
+    std::vector<std::string> names_;
+    std::vector<GFileBundleInfoPtr> records_;
 };
 
 using BundleInfoMapPtr = std::shared_ptr<BundleInfoMap>;
