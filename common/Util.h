@@ -32,6 +32,13 @@ public:
     static engine::Color HtmlStringToColor(const std::string& colorstr, engine::Color def);
     static std::string ColorToHtmlString(engine::Color color);  // "RRGGBBAA"
 
+    // --- digests ---
+    // MD5 of the UTF-8 bytes; none fails.
+    static std::string md5(const std::optional<std::string>& source);
+    // MD5 of the file's content, opened for reading only; every failure is reported as
+    // "md5file() fail, error:" + the cause.
+    static std::string md5file(const std::string& file);
+
     // --- data folder, package content, clock and network ---
     // The writable data folder, always ending in "/"; only forms the text.
     static std::string DataPath();

@@ -1,0 +1,10 @@
+#pragma once
+// MD5 of a text's ASCII bytes: every character from U+0080 up counts as '?'.
+#include <optional>
+#include <string>
+
+class EncryptUtil {
+public:
+    // 32 lower-case hex digits; none raises ArgumentNullException.
+    static std::string GetMd5Hash(const std::optional<std::string>& s);
+};
