@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ByteArray.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "update/BundleInfoMap.h"
@@ -24,7 +25,7 @@ public:
     using OnItemCompleteDelegate = std::function<void()>;
     using OnCompareCDNBuildVersionResult = std::function<void(bool needDownloadapp)>;
     using OnCompareCDNResult = std::function<void(const std::vector<GFileBundleInfoPtr>& diffFilesInfo, float totalByteSize)>;
-    using OnDownLoadFileComplete = std::function<void(const engine::files::Bytes& bytes)>;
+    using OnDownLoadFileComplete = std::function<void(const engine::ByteArrayPtr& bytes)>;
 
     static constexpr const char* FILENAME_FILES_TXT = "bundleFiles.txt";
     static constexpr const char* FILENAME_BUILDVERSION_TXT = "buildversion.txt";
@@ -84,7 +85,7 @@ public:
     // Fetches filePath + "/" + fileName into the data folder's file fileName.
     void DownLoadFile(const std::string& filePath, const std::string& fileName, OnDownLoadFileComplete complete);
     bool HasCacheFile(const std::string& fileName) const;
-    engine::files::Bytes ReadCacheFile(const std::string& fileName) const;
+    engine::ByteArrayPtr ReadCacheFile(const std::string& fileName) const;
 
     // Folder/name join of the catalogue's paths and download URLs: one "/" between the parts,
     // left out when the first already ends in "/".

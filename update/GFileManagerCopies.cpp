@@ -56,10 +56,10 @@ bool GFileManager::HasCacheFile(const std::string& fileName) const {
     return !path.empty() && engine::files::FileExists(path);
 }
 
-engine::files::Bytes GFileManager::ReadCacheFile(const std::string& fileName) const {
+engine::ByteArrayPtr GFileManager::ReadCacheFile(const std::string& fileName) const {
     const std::string path = DataFolderFileFor(fileName, "cache file name");
     if (path.empty()) throw engine::ArgumentException("Not a plain file name: \"" + fileName + "\"");
-    return engine::files::ReadBytes(path);
+    return engine::ByteArray::Make(engine::files::ReadBytes(path));
 }
 
 }  // namespace Rare

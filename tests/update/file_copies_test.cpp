@@ -77,7 +77,7 @@ TEST_F(DirectCopies, CacheFilesTakeOnlyPlainNames) {
     WriteData("level.json", "{}");
     EXPECT_TRUE(m.HasCacheFile("level.json"));
     EXPECT_FALSE(m.HasCacheFile("missing.json"));
-    EXPECT_EQ(m.ReadCacheFile("level.json"), (engine::files::Bytes{'{', '}'}));
+    EXPECT_EQ(m.ReadCacheFile("level.json")->Vector(), (engine::files::Bytes{'{', '}'}));
     EXPECT_THROW(m.ReadCacheFile("missing.json"), engine::FileNotFoundException);
     engine::files::WriteText(Root() + "/persistent/outside.json", "x");
     engine::LogCapture log;
