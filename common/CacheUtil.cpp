@@ -1,6 +1,7 @@
 #include "common/CacheUtil.h"
 
 #include "common/UserFileName.h"
+#include "engine/core/Files.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Runtime.h"
 
@@ -20,13 +21,13 @@ void CacheUtil::SaveStorageFile(const std::string& FILENAME, const std::string& 
     engine::files::WriteText(GetCacheFilePath(FILENAME), filecontent);
 }
 
-void CacheUtil::SaveStorageFileByBytes(const std::string& FILENAME, const engine::files::Bytes* content) {
+void CacheUtil::SaveStorageFileByBytes(const std::string& FILENAME, const engine::ByteArrayPtr& content) {
     if (!content) throw engine::NullReferenceException();
-    engine::files::WriteBytes(GetCacheFilePath(FILENAME), *content);
+    engine::files::WriteBytes(GetCacheFilePath(FILENAME), content->Data(), content->Length());
 }
 
-std::optional<engine::files::Bytes> CacheUtil::LoadCacheFileByBytes(const std::string& FILENAME) {
+engine::ByteArrayPtr CacheUtil::LoadCacheFileByBytes(const std::string& FILENAME) {
     const std::string path = GetCacheFilePath(FILENAME);
-    if (!engine::files::FileExists(path)) return std::nullopt;
-    return engine::files::ReadBytes(path);
+    if (!engine::files::FileExists(path)) return nullptr;
+    return engine::ByteArray::Make(engine::files::ReadBytes(path));
 }

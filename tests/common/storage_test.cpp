@@ -69,7 +69,7 @@ TEST_F(SaveFiles, SaveFileScenarios) {
 TEST_F(SaveFiles, CacheFileScenarios) {
     // Without the folder: answers for the lookups, failures for the rest.
     EXPECT_FALSE(CacheUtil::HasCacheFile("a.txt"));
-    EXPECT_EQ(CacheUtil::LoadCacheFileByBytes("a.txt"), std::nullopt);
+    EXPECT_EQ(CacheUtil::LoadCacheFileByBytes("a.txt"), nullptr);
     EXPECT_THROW(CacheUtil::SaveStorageFile("a.txt", "x"), engine::IOException);
     EXPECT_THROW(CacheUtil::LoadCacheFile("a.txt"), engine::IOException);
     EXPECT_EQ(CacheUtil::GetCacheFilePath("a.txt"), At("CacheFiles/a.txt"));
@@ -79,9 +79,10 @@ TEST_F(SaveFiles, CacheFileScenarios) {
     CacheUtil::SaveStorageFile("a.txt", "second");
     EXPECT_TRUE(CacheUtil::HasCacheFile("a.txt"));
     EXPECT_EQ(CacheUtil::LoadCacheFile("a.txt"), "second");
-    const Bytes b{9, 8, 7};
-    CacheUtil::SaveStorageFileByBytes("maps/m1.bin", &b);
-    EXPECT_EQ(CacheUtil::LoadCacheFileByBytes("maps/m1.bin"), b);
+    CacheUtil::SaveStorageFileByBytes("maps/m1.bin", engine::ByteArray::Make({9, 8, 7}));
+    auto loaded = CacheUtil::LoadCacheFileByBytes("maps/m1.bin");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Vector(), (Bytes{9, 8, 7}));
     EXPECT_THROW(CacheUtil::SaveStorageFileByBytes("maps/m2.bin", nullptr), engine::NullReferenceException);
 }
 
