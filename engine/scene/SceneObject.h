@@ -106,7 +106,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool keepOnLoad_ = false;
+    bool dying_ = false;  // being destroyed: its hooks are running
 };
 
 // The first component of type T on an active object of any loaded scene (inactive ones on

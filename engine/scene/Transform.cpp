@@ -1,0 +1,208 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Exception.h"
+#include "engine/core/SharedFrom.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Transform::~Transform() {
+    for (auto& c : children_)
+        if (c->transform_) c->transform_->parent_ = nullptr;
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(t->localScale_, s);
+    return s;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
+    return p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    if (parent_) p = parent_->InverseTransformPoint(p);
+    p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    auto inv = [](float s) { return s != 0 ? 1.0f / s : 0.0f; };
+    return {p.x * inv(localScale_.x), p.y * inv(localScale_.y), p.z * inv(localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const {
+    for (const Transform* t = this; t; t = t->parent_) v = t->localRotation_ * Vector3::Scale(t->localScale_, v);
+    return v;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    if (parent_) v = parent_->InverseTransformVector(v);
+    v = Quaternion::Inverse(localRotation_) * v;
+    auto inv = [](float s) { return s != 0 ? 1.0f / s : 0.0f; };
+    return {v.x * inv(localScale_.x), v.y * inv(localScale_.y), v.z * inv(localScale_.z)};
+}
+
+void Transform::Translate(Vector3 offset, Space relativeTo) {
+    if (relativeTo == Space::World) SetPosition(position() + offset);
+    else SetPosition(position() + TransformDirection(offset));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    Quaternion e = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * e);
+    else SetRotation(e * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 dir = worldPosition - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+std::shared_ptr<Transform> Transform::parent() const { return SharedFrom(parent_); }
+
+std::shared_ptr<Transform> Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return SharedFrom(t);
+}
+
+std::shared_ptr<Transform> Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) throw IndexOutOfRangeException("Transform child out of bounds");
+    return children_[static_cast<size_t>(index)]->transform();
+}
+
+std::shared_ptr<Transform> Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (auto& c : t->children_)
+            if (c->GetName() == step) {
+                next = c->transformPtr();
+                break;
+            }
+        if (!next) return nullptr;
+        t = next;
+    }
+    return SharedFrom(t);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        SceneObject* o = sceneObject();
+        Scene* s = o ? o->scene() : nullptr;
+        if (!s) return 0;
+        auto& roots = s->GetRootGameObjects();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i].get() == o) return static_cast<int>(i);
+        return 0;
+    }
+    auto& sib = parent_->children_;
+    for (size_t i = 0; i < sib.size(); ++i)
+        if (sib[i]->transformPtr() == this) return static_cast<int>(i);
+    return 0;
+}
+
+namespace {
+void MoveWithin(std::vector<std::shared_ptr<SceneObject>>& list, const SceneObject* o, int index) {
+    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+    if (it == list.end()) return;
+    auto keep = *it;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(keep));
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    if (parent_) MoveWithin(parent_->children_, o, index);
+    else if (o->scene_) MoveWithin(o->scene_->roots_, o, index);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    auto kids = children_;
+    for (auto& k : kids) k->transformPtr()->SetParent(nullptr, true);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    SceneObject* o = sceneObject();
+    if (!o || IsDestroyed()) throw InvalidOperationException("cannot reparent a destroyed transform");
+    if (newParent && newParent->IsChildOf(this))
+        throw ArgumentException("cannot make a transform a child of itself or of one of its descendants");
+    if (newParent && (newParent->IsDestroyed() || !newParent->sceneObject()))
+        throw ArgumentException("cannot parent to a destroyed transform");
+    if (newParent == parent_) return;
+    Vector3 pos = position(), scale = lossyScale();
+    Quaternion rot = rotation();
+    World& w = TheWorld();
+    auto self = SharedFrom(o);
+    Scene* scene = o->scene_ ? o->scene_ : w.activeScene.get();
+    w.Unlink(*o);
+    if (newParent) w.PlaceChild(self, newParent);
+    else w.PlaceRoot(self, scene);
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    }
+    w.RefreshActive(*o);
+}
+
+std::shared_ptr<SceneComponent> Transform::CreateClone() const {
+    throw NotSupportedException("a Transform is cloned with its scene object");
+}
+
+}  // namespace engine

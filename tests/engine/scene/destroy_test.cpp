@@ -1,0 +1,103 @@
+#include "SceneFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneManager.h"
+
+using namespace engine;
+using namespace scenetest;
+
+TEST_F(SceneTest, DeferredDestroyWaitsForTheEndOfTheFrame) {
+    struct SelfDestroyer : Recorder {
+        using Recorder::Recorder;
+        bool sawAliveAfterDestroy = false;
+        void OnFrame() override {
+            Recorder::OnFrame();
+            Destroy(gameObject());
+            sawAliveAfterDestroy = !gameObject()->IsDestroyed() && GetComponent<SelfDestroyer>() != nullptr;
+        }
+    };
+    auto o = SceneObject::Create("A");
+    auto child = SceneObject::Create("child", o->transformPtr());
+    auto c = o->AddComponent<SelfDestroyer>(&journal, "a");
+    auto cr = child->AddComponent<Recorder>(&journal, "child");
+    journal.clear();
+    player.Step(0.1f);
+    EXPECT_TRUE(c->sawAliveAfterDestroy);
+    EXPECT_EQ(journal, (Journal{"a:OnStarted", "child:OnStarted", "a:OnFrame", "child:OnFrame", "a:OnLateFrame",
+                                "child:OnLateFrame", "a:OnDisabled", "child:OnDisabled", "a:OnDestroyed", "child:OnDestroyed"}));
+    // Destroyed but still referenced: allocated, reporting itself destroyed, out of the scene.
+    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_TRUE(c->IsDestroyed());
+    EXPECT_FALSE(IsAlive(cr));
+    EXPECT_EQ(o->GetName(), "A");
+    EXPECT_EQ(SceneObject::Find("A"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
+    journal.clear();
+    player.Step(0.1f);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, DestroyImmediateActsAtOnceAndReleasesWhenUnreferenced) {
+    auto o = SceneObject::Create("A");
+    o->AddComponent<Recorder>(&journal, "a");
+    std::weak_ptr<SceneObject> weak = o;
+    journal.clear();
+    DestroyImmediate(o);
+    EXPECT_EQ(journal, (Journal{"a:OnDisabled", "a:OnDestroyed"}));
+    EXPECT_TRUE(o->IsDestroyed());
+    o.reset();
+    EXPECT_TRUE(weak.expired()) << "nothing else holds a destroyed object";
+}
+
+TEST_F(SceneTest, DestroyingAComponentKeepsTheObject) {
+    auto o = SceneObject::Create("A");
+    auto r = o->AddComponent<Recorder>(&journal, "a");
+    r->Invoke("Nothing", 1);
+    journal.clear();
+    Destroy(r);
+    EXPECT_NE(o->GetComponent<Recorder>(), nullptr) << "still there until the end of the frame";
+    player.Step(0.1f);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(r->IsDestroyed());
+    EXPECT_FALSE(o->IsDestroyed());
+    EXPECT_FALSE(r->IsInvoking());
+    EXPECT_EQ(r->gameObject(), nullptr);
+    EXPECT_EQ(journal.back(), "a:OnDestroyed");
+    EXPECT_THROW(DestroyImmediate(o->transform()), InvalidOperationException);
+}
+
+TEST_F(SceneTest, ComponentDestroyingItselfImmediatelyInItsHookIsSafe) {
+    struct Vanisher : SceneComponent {
+        int frames = 0;
+        void OnFrame() override {
+            ++frames;
+            DestroyImmediate(gameObject());
+        }
+    };
+    auto o = SceneObject::Create("A");
+    auto v = o->AddComponent<Vanisher>();
+    SceneObject::Create("B")->AddComponent<Vanisher>();
+    o.reset();
+    std::weak_ptr<Vanisher> weak = v;
+    v.reset();
+    player.Step(0.1f);
+    EXPECT_TRUE(weak.expired());
+    player.Step(0.1f);
+}
+
+TEST_F(SceneTest, OnCreatedIsWhatDestroyedNeeds) {
+    // A component that never became active gets no OnDestroyed (it never had OnCreated).
+    auto o = SceneObject::Create("A");
+    o->SetActive(false);
+    o->AddComponent<Recorder>(&journal, "a");
+    DestroyImmediate(o);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, AddingToADestroyedObjectFails) {
+    auto o = SceneObject::Create("A");
+    DestroyImmediate(o);
+    EXPECT_THROW(o->AddComponent<Recorder>(), InvalidOperationException);
+}
