@@ -35,13 +35,20 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(tim
 int AnimationCurve::AddKey(const Keyframe& key) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+    auto index = it - keys_.begin();
+    keys_.insert(it, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+    float oldTime = (*this)[index].time;
     RemoveKey(index);
     int at = AddKey(key);
-    return at;
+    if (at >= 0) return at;
+    // Another key sits at the new time: this one keeps its old time.
+    Keyframe kept = key;
+    kept.time = oldTime;
+    return AddKey(kept);
 }
 
 void AnimationCurve::RemoveKey(int index) {

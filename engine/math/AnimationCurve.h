@@ -38,7 +38,8 @@ public:
     // Index of the added key, or -1 when a key already sits at that time.
     int AddKey(float time, float value);
     int AddKey(const Keyframe& key);
-    // Replaces the key at index (it may move); index of the key afterwards.
+    // Replaces the key at index (it may move; when another key sits at the new time it keeps
+    // its old time); index of the key afterwards.
     int MoveKey(int index, const Keyframe& key);
     void RemoveKey(int index);
 
