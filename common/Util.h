@@ -2,11 +2,17 @@
 // The scripts' static helper class. Every member computes its answer from its arguments, the
 // scene and the engine's application facts at the moment of the call; nothing is cached.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "engine/core/Exception.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace DOVoruruvod {
 
@@ -31,6 +37,58 @@ public:
     static std::string Uid(const std::optional<std::string>& uid);
     static engine::Color HtmlStringToColor(const std::string& colorstr, engine::Color def);
     static std::string ColorToHtmlString(engine::Color color);  // "RRGGBBAA"
+
+    // --- hierarchy search (subnode: a path of child names below the start) ---
+    using ObjectPtr = std::shared_ptr<engine::SceneObject>;
+    using TransformPtr = std::shared_ptr<engine::Transform>;
+    static ObjectPtr Child(const ObjectPtr& go, const std::string& subnode);
+    static ObjectPtr Child(const TransformPtr& go, const std::string& subnode);
+    // The same lookup below the parent; a root object fails.
+    static ObjectPtr Peer(const ObjectPtr& go, const std::string& subnode);
+    static ObjectPtr Peer(const TransformPtr& go, const std::string& subnode);
+    // Depth-first by exact name, go itself first, inactive objects included.
+    static TransformPtr FindChildDeep(const TransformPtr& go, const std::string& subnode);
+
+    // --- subtree setters (inactive objects included) ---
+    static void SetChildrenScaleDeep(const TransformPtr& go, engine::Vector3 scale, bool isFirst = true);
+    static void SetChildrenActive(const TransformPtr& go, bool active, const TransformPtr& ignoreTSF = nullptr);
+    static void SetLayerAndChildren(const TransformPtr& tsf, int32_t layerIndex);
+    // Destroys every child, last first; a none go is ignored.
+    static void ClearChild(const TransformPtr& go);
+    static void ClearChildImmediate(const TransformPtr& go);
+    static void ClearMemory() {}
+
+    // --- native-only helpers (T a component type) ---
+    template <class T>
+    static std::shared_ptr<T> Get(const ObjectPtr& go, const std::string& subnode) {
+        return go ? Get<T>(go->transform(), subnode) : nullptr;
+    }
+    template <class T>
+    static std::shared_ptr<T> Get(const TransformPtr& go, const std::string& subnode) {
+        if (!go) return nullptr;
+        auto t = go->Find(subnode);
+        return t ? t->GetComponent<T>() : nullptr;
+    }
+    // Without checks: a none go or a missing child fails.
+    template <class T>
+    static std::shared_ptr<T> Get(const std::shared_ptr<engine::SceneComponent>& go, const std::string& subnode) {
+        if (!go) throw engine::NullReferenceException();
+        auto t = go->transform()->Find(subnode);
+        if (!t) throw engine::NullReferenceException();
+        return t->GetComponent<T>();
+    }
+    // Replaces every T on go (deferred destruction) with a new one.
+    template <class T>
+    static std::shared_ptr<T> Add(const ObjectPtr& go) {
+        if (!go) return nullptr;
+        for (auto& old : go->GetComponents<T>()) engine::Destroy(old);
+        return go->AddComponent<T>();
+    }
+    template <class T>
+    static std::shared_ptr<T> Add(const TransformPtr& go) {
+        if (!go) throw engine::NullReferenceException();
+        return Add<T>(go->gameObject());
+    }
 
     // --- digests ---
     // MD5 of the UTF-8 bytes; none fails.
