@@ -1,0 +1,16 @@
+#include "kernel/ITicker_Wrap.h"
+
+#include "engine/script/BindingBuilder.h"
+#include "kernel/ITicker.h"
+
+namespace StaticBindings {
+
+engine::TypeBindingInfo ITicker_Wrap::GetRegisterInfo() {
+    return engine::BindingBuilder<ITicker>()
+        .NoConstructor()
+        .Method("OnTick", &ITicker::OnTick)
+        .Method("OnLateTick", &ITicker::OnLateTick)
+        .Build();
+}
+
+}  // namespace StaticBindings

@@ -1,0 +1,108 @@
+#include "kernel/TickRunner.h"
+
+#include <algorithm>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "kernel/GameTime.h"
+
+std::shared_ptr<TickRunner> TickRunner::GetInstance() {
+    static std::shared_ptr<TickRunner> instance = std::make_shared<TickRunner>();
+    return instance;
+}
+
+void TickRunner::Init() {
+    if (!_tickerList) _tickerList.emplace();
+    if (!_lateTickerList) _lateTickerList.emplace();
+}
+
+std::vector<TickRunner::TickVO>& TickRunner::ListOrThrow(std::optional<std::vector<TickVO>>& list) {
+    if (!list) throw engine::NullReferenceException();
+    return *list;
+}
+
+TickRunner::TickVO* TickRunner::Find(std::vector<TickVO>& list, Field field, const ITicker* ticker) {
+    for (auto& e : list)
+        if ((e.*field).get() == ticker) return &e;
+    return nullptr;
+}
+
+void TickRunner::Add(std::optional<std::vector<TickVO>>& list, Field field, std::shared_ptr<ITicker> ticker, int32_t delay) {
+    auto& l = ListOrThrow(list);
+    if (!ticker) return;  // a null registration would serve nothing
+    TickVO* e = Find(l, field, ticker.get());
+    if (!e) e = &l.emplace_back();
+    e->delayMSTime = delay;
+    e->*field = std::move(ticker);
+    e->lastMSTimeStamp = kernel_time::GameTimeMs();
+}
+
+bool TickRunner::Has(const std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker) {
+    if (!list) throw engine::NullReferenceException();
+    if (!ticker) return false;
+    return std::any_of(list->begin(), list->end(), [&](const TickVO& e) { return (e.*field).get() == ticker; });
+}
+
+void TickRunner::Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker) {
+    auto& l = ListOrThrow(list);
+    if (!ticker) return;
+    for (auto& e : l)
+        if ((e.*field).get() == ticker) e.released = std::move(e.*field);
+}
+
+void TickRunner::AddTicker(std::shared_ptr<ITicker> ticker, int32_t delayMSTime) {
+    Add(_tickerList, &TickVO::ticker, std::move(ticker), delayMSTime);
+}
+void TickRunner::AddLateTicker(std::shared_ptr<ITicker> ticker, int32_t delayMSTime) {
+    Add(_lateTickerList, &TickVO::lateTicker, std::move(ticker), delayMSTime);
+}
+bool TickRunner::HasTicker(const std::shared_ptr<ITicker>& ticker) const { return Has(_tickerList, &TickVO::ticker, ticker.get()); }
+bool TickRunner::HasLateTicker(const std::shared_ptr<ITicker>& ticker) const {
+    return Has(_lateTickerList, &TickVO::lateTicker, ticker.get());
+}
+void TickRunner::RemoveTicker(const std::shared_ptr<ITicker>& ticker) { Remove(_tickerList, &TickVO::ticker, ticker.get()); }
+void TickRunner::RemoveLateTicker(const std::shared_ptr<ITicker>& ticker) {
+    Remove(_lateTickerList, &TickVO::lateTicker, ticker.get());
+}
+
+void TickRunner::Update() {
+    if (_tickerList) Pass(*_tickerList, &TickVO::ticker, &ITicker::OnTick);
+}
+void TickRunner::LateUpdate() {
+    if (_lateTickerList) Pass(*_lateTickerList, &TickVO::lateTicker, &ITicker::OnLateTick);
+}
+
+void TickRunner::Pass(std::vector<TickVO>& list, Field field, void (ITicker::*op)()) {
+    const uint32_t now = kernel_time::GameTimeMs();
+    // Index walk with the count re-read every step: entries appended during the pass are
+    // reached in it. The list may grow while a ticker runs, so no reference is kept across calls.
+    for (size_t i = 0; i < list.size(); ++i) {
+        ITicker* t = (list[i].*field).get();
+        if (!t) continue;
+        const int32_t delay = list[i].delayMSTime;
+        if (delay >= 0 && static_cast<int64_t>(static_cast<uint32_t>(now - list[i].lastMSTimeStamp)) < static_cast<int64_t>(delay))
+            continue;
+        try {
+            (t->*op)();
+            list[i].lastMSTimeStamp = now;
+        } catch (const std::exception& e) {
+            // One failing ticker must not starve the ones behind it; it stays due.
+            engine::log::Exception(e, "ticker failed");
+        }
+    }
+    Sweep(list, field);
+}
+
+void TickRunner::Sweep(std::vector<TickVO>& list, Field field) {
+    size_t kept = 0;
+    for (size_t r = 0; r < list.size(); ++r) {
+        if (!(list[r].*field)) continue;
+        if (kept != r) std::swap(list[kept], list[r]);
+        ++kept;
+    }
+    if (kept == list.size()) return;
+    // Released tickers die after the list is consistent again: a destructor may unregister.
+    std::vector<TickVO> swept(std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(kept)),
+                              std::make_move_iterator(list.end()));
+    list.resize(kept);
+}
