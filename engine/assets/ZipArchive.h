@@ -1,0 +1,52 @@
+#pragma once
+// Zip archives through libzip: reading entries of an archive on disk or in memory, and writing
+// a new archive. Bundles and package archives are both zip files.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class ZipReader {
+public:
+    // None when the archive is missing or not a zip file.
+    static std::unique_ptr<ZipReader> OpenFile(const std::string& path);
+    static std::unique_ptr<ZipReader> OpenMemory(std::vector<uint8_t> bytes);
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool Has(const std::string& entry) const;
+    // The entry's bytes; none when the archive has no such entry or it does not read.
+    std::optional<std::vector<uint8_t>> Read(const std::string& entry) const;
+    std::vector<std::string> Names() const;
+
+private:
+    ZipReader(zip* archive, std::vector<uint8_t> bytes) : archive_(archive), bytes_(std::move(bytes)) {}
+    zip* archive_;
+    std::vector<uint8_t> bytes_;  // backing store of an archive opened from memory
+};
+
+// Builds an archive at a path; the file appears only at Commit, written beside and renamed.
+class ZipWriter {
+public:
+    explicit ZipWriter(std::string path);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    void Add(const std::string& entry, std::vector<uint8_t> bytes);
+    void Add(const std::string& entry, const std::string& text) { Add(entry, std::vector<uint8_t>(text.begin(), text.end())); }
+    // Raises IOException when the archive cannot be written.
+    void Commit();
+
+private:
+    std::string path_;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> entries_;
+};
+
+}  // namespace engine

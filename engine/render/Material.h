@@ -1,0 +1,37 @@
+#pragma once
+// A material: a shader and named properties. Only what assets carry is kept.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Material : public Object {
+public:
+    explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+
+    const std::shared_ptr<Shader>& shader() const { return shader_; }
+    void SetShader(std::shared_ptr<Shader> s) { shader_ = std::move(s); }
+
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    float GetFloat(const std::string& name) const;
+    bool HasProperty(const std::string& name) const { return floats_.count(name) || colors_.count(name) || textures_.count(name); }
+    void SetColor(const std::string& name, Color c) { colors_[name] = c; }
+    Color GetColor(const std::string& name) const;
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name] = std::move(t); }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+    int renderQueue = 2000;
+
+private:
+    std::shared_ptr<Shader> shader_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace engine
