@@ -36,4 +36,6 @@ std::string SocketErrorName(const std::error_code& code) {
     }
 }
 
+bool IsEndOfStream(const std::error_code& code) { return code == asio::error::eof; }
+
 }  // namespace engine

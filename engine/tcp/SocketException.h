@@ -21,4 +21,7 @@ private:
 // "NotConnected", ...); "SocketError" for codes it has no name for.
 std::string SocketErrorName(const std::error_code& code);
 
+// The peer ended the stream.
+bool IsEndOfStream(const std::error_code& code);
+
 }  // namespace engine

@@ -62,6 +62,36 @@ struct Session : std::enable_shared_from_this<Session> {
 };
 }  // namespace
 
+bool WaitUntil(const std::function<bool()>& done, const std::function<void()>& poll, std::chrono::milliseconds timeout) {
+    auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (poll) poll();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+Bytes Body(size_t n, uint8_t first) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = uint8_t(first + i);
+    return b;
+}
+
+::testing::AssertionResult InOrder(const std::vector<std::string>& messages, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (auto& m : messages) {
+        if (at == expected.size()) break;
+        const std::string& want = expected[at];
+        bool prefix = !want.empty() && want.back() == '*';
+        if (prefix ? m.rfind(want.substr(0, want.size() - 1), 0) == 0 : m == want) ++at;
+    }
+    if (at == expected.size()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "missing \"" << expected[at] << "\" in:";
+    for (auto& m : messages) failure << "\n  " << m;
+    return failure;
+}
+
 struct TcpTestServer::Impl {
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);

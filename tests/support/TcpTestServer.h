@@ -5,9 +5,13 @@
 // one write, closes mid-packet, and can echo every packet it receives.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace qmtest {
 
@@ -15,6 +19,18 @@ namespace qmtest {
 inline constexpr std::chrono::milliseconds kNetWait{20000};
 
 using Bytes = std::vector<uint8_t>;
+
+// Polls `done` until it holds or `timeout` passes, running `poll` (a frame, a tick) before
+// each look; false on time-out.
+bool WaitUntil(const std::function<bool()>& done, const std::function<void()>& poll = {},
+               std::chrono::milliseconds timeout = kNetWait);
+
+// n bytes counting up from `first`.
+Bytes Body(size_t n, uint8_t first = 0);
+
+// Success when `expected` occur in `messages` in this order, each as a whole message or, when
+// it ends in '*', as a prefix.
+::testing::AssertionResult InOrder(const std::vector<std::string>& messages, const std::vector<std::string>& expected);
 
 class TcpTestServer {
 public:
