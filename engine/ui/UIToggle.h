@@ -1,0 +1,29 @@
+#pragma once
+// A toggle: changing `isOn` raises `onValueChanged` with the new value.
+#include "engine/ui/ListenerEvent.h"
+#include "engine/ui/UISelectable.h"
+
+namespace engine {
+
+class UIToggle : public UISelectable {
+public:
+    ListenerEvent<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool v) {
+        if (v == isOn_) return;
+        isOn_ = v;
+        onValueChanged.Invoke(v);
+    }
+    void SetIsOnWithoutNotify(bool v) { isOn_ = v; }
+
+    void CopyFieldsTo(SceneComponent& clone) const override {
+        UISelectable::CopyFieldsTo(clone);
+        static_cast<UIToggle&>(clone).isOn_ = isOn_;
+    }
+
+private:
+    bool isOn_ = true;
+};
+
+}  // namespace engine
