@@ -1,0 +1,283 @@
+#include "net/GByteArray.h"
+
+#include <atomic>
+#include <bit>
+#include <cstring>
+
+#include "engine/core/Exception.h"
+#include "engine/core/OverflowException.h"
+#include "engine/text/Encoding.h"
+#include "engine/text/Utf.h"
+
+namespace {
+
+constexpr int kInitialCapacity = 512;
+
+std::atomic<int>& MaxTextLength() {
+    static std::atomic<int> bytes{16 * 1024 * 1024};
+    return bytes;
+}
+
+[[noreturn]] void NullText(const char* name) {
+    throw engine::ArgumentNullException(std::string("Value cannot be null. (Parameter '") + name + "')");
+}
+
+template <class U>
+U ByteSwap(U v) {
+    if constexpr (sizeof(U) == 1) return v;
+    else if constexpr (sizeof(U) == 2) return __builtin_bswap16(v);
+    else if constexpr (sizeof(U) == 4) return __builtin_bswap32(v);
+    else return __builtin_bswap64(v);
+}
+
+// A decimal signed 64-bit integer: white space around, an optional sign, digits only.
+int64_t ParseInt64(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    size_t i = 0, n = s.size();
+    while (i < n && space(s[i])) ++i;
+    while (n > i && space(s[n - 1])) --n;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i >= n) throw engine::FormatException("Input string was not in a correct format.");
+    uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+    uint64_t v = 0;
+    bool overflow = false;
+    for (; i < n; ++i) {
+        if (s[i] < '0' || s[i] > '9') throw engine::FormatException("Input string was not in a correct format.");
+        unsigned d = unsigned(s[i] - '0');
+        if (v > (limit - d) / 10) overflow = true;
+        else v = v * 10 + d;
+    }
+    if (overflow) throw engine::OverflowException("Value was either too large or too small for an Int64.");
+    return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+GByteArray::GByteArray() : _memoryStream(std::make_shared<MemoryStream>()) { _memoryStream->SetCapacity(kInitialCapacity); }
+
+GByteArray::GByteArray(std::shared_ptr<MemoryStream> ms) : _memoryStream(std::move(ms)) {
+    if (!_memoryStream) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'ms')");
+    _memoryStream->SetCapacity(kInitialCapacity);
+}
+
+std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t size) {
+    auto b = std::make_shared<GByteArray>();
+    b->Stream().WriteAsBytes(data, size);
+    b->Stream().SetPosition(0);
+    return b;
+}
+
+int GByteArray::GetMaxTextLength() { return MaxTextLength().load(std::memory_order_relaxed); }
+
+void GByteArray::SetMaxTextLength(int bytes) {
+    if (bytes < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'bytes')");
+    MaxTextLength().store(bytes, std::memory_order_relaxed);
+}
+
+MemoryStream& GByteArray::Stream() const {
+    if (!_memoryStream) throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'.");
+    return *_memoryStream;
+}
+
+int GByteArray::GetLength() const { return static_cast<int>(Stream().GetLength()); }
+int GByteArray::GetPosition() const { return static_cast<int>(Stream().GetPosition()); }
+void GByteArray::SetPosition(int value) { Stream().SetPosition(value); }
+int GByteArray::GetBytesAvailable() const {
+    auto& s = Stream();
+    return static_cast<int>(s.GetLength() - s.GetPosition());
+}
+
+void GByteArray::Clear() {
+    if (!_memoryStream) return;
+    _memoryStream->SetLength(0);
+    _memoryStream->SetPosition(0);
+}
+
+void GByteArray::Dispose() {
+    if (!_memoryStream) return;
+    _memoryStream->Close();
+    _memoryStream.reset();
+}
+
+engine::ByteArrayPtr GByteArray::GetBuffer() const { return Stream().GetBuffer(); }
+std::vector<uint8_t> GByteArray::ToArray() const { return Stream().ToArray(); }
+std::span<const uint8_t> GByteArray::Content() const { return Stream().Content(); }
+
+template <class U>
+void GByteArray::WriteBigEndian(U bits) {
+    auto& s = Stream();
+    bool big = endian.IsBig();
+    if (big != (std::endian::native == std::endian::big)) bits = ByteSwap(bits);
+    s.WriteSmall(reinterpret_cast<const uint8_t*>(&bits), sizeof(U));
+}
+
+template <class U>
+U GByteArray::priReadBytes() {
+    auto& s = Stream();
+    uint8_t b[sizeof(U)];
+    if (const uint8_t* p = s.Peek(sizeof(U))) {
+        std::memcpy(b, p, sizeof(U));
+        s.Skip(sizeof(U));
+    } else {
+        for (auto& x : b) {
+            int v = s.ReadByte();
+            x = v < 0 ? 0xFF : static_cast<uint8_t>(v);
+        }
+    }
+    U bits;
+    std::memcpy(&bits, b, sizeof(U));
+    if (endian.IsBig() != (std::endian::native == std::endian::big)) bits = ByteSwap(bits);
+    return bits;
+}
+
+bool GByteArray::ReadBoolean() { return ReadByte() == BooleanTrue; }
+
+uint8_t GByteArray::ReadByte() {
+    int v = Stream().ReadByte();
+    return v < 0 ? 0xFF : static_cast<uint8_t>(v);
+}
+
+int16_t GByteArray::ReadShort() { return static_cast<int16_t>(priReadBytes<uint16_t>()); }
+int32_t GByteArray::ReadInt() { return static_cast<int32_t>(priReadBytes<uint32_t>()); }
+int64_t GByteArray::ReadLong() { return static_cast<int64_t>(priReadBytes<uint64_t>()); }
+float GByteArray::ReadFloat() { return std::bit_cast<float>(priReadBytes<uint32_t>()); }
+double GByteArray::ReadDouble() { return std::bit_cast<double>(priReadBytes<uint64_t>()); }
+std::string GByteArray::ReadLongToString() { return std::to_string(ReadLong()); }
+
+void GByteArray::WriteBoolean(bool value) { WriteByte(value ? BooleanTrue : BooleanFalse); }
+void GByteArray::WriteByte(uint8_t value) { Stream().WriteSmall(&value, 1); }
+void GByteArray::WriteShort(int16_t value) { WriteBigEndian(static_cast<uint16_t>(value)); }
+void GByteArray::WriteInt(int32_t value) { WriteInt32(value); }
+void GByteArray::WriteLong(int64_t value) { WriteBigEndian(static_cast<uint64_t>(value)); }
+void GByteArray::WriteFloat(float value) { WriteBigEndian(std::bit_cast<uint32_t>(value)); }
+void GByteArray::WriteDouble(double value) { WriteBigEndian(std::bit_cast<uint64_t>(value)); }
+
+void GByteArray::WriteStringToLong(const std::optional<std::string>& v) {
+    if (!v) NullText("s");
+    WriteLong(ParseInt64(*v));
+}
+
+// length bytes from the position, 0xFF for each one past the end. A negative length, or one
+// above the text limit, fails before anything is read or allocated.
+std::vector<uint8_t> GByteArray::ReadTextBytes(int length) {
+    auto& s = Stream();
+    if (length == 0) length = static_cast<int32_t>(priReadBytes<uint32_t>());
+    if (length < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'length')");
+    if (length > GetMaxTextLength())
+        throw engine::ArgumentOutOfRangeException("A text length of " + std::to_string(length) + " bytes exceeds the limit of " +
+                                                  std::to_string(GetMaxTextLength()) + " bytes. (Parameter 'length')");
+    std::vector<uint8_t> out(static_cast<size_t>(length), 0xFF);
+    int64_t have = std::max<int64_t>(0, s.GetLength() - s.GetPosition());
+    size_t n = static_cast<size_t>(std::min<int64_t>(have, length));
+    if (n) {
+        std::memcpy(out.data(), s.Peek(n), n);
+        s.Skip(n);
+    }
+    return out;
+}
+
+std::string GByteArray::ReadUTF(int length) {
+    auto bytes = ReadTextBytes(length);
+    return engine::text::Decode(bytes, engine::text::Charset::Utf8);
+}
+
+std::string GByteArray::ReadString(int length) {
+    auto bytes = ReadTextBytes(length);
+    return engine::text::Decode(bytes, engine::text::Charset::Gbk);
+}
+
+void GByteArray::WriteUTF(const std::optional<std::string>& value, int length) {
+    if (!value) NullText("value");
+    auto& s = Stream();
+    auto bytes = engine::text::Encode(*value, engine::text::Charset::Utf8);
+    if (length < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'length')");
+    if (length == 0) {
+        if (bytes.size() + 1 > static_cast<size_t>(INT32_MAX)) throw engine::IOException("Stream was too long.");
+        length = static_cast<int>(bytes.size() + 1);
+        WriteInt32(length);
+    }
+    std::vector<uint8_t> field(static_cast<size_t>(length), 0);
+    size_t n = std::min(bytes.size(), field.size() - 1);
+    std::memcpy(field.data(), bytes.data(), n);
+    s.Write(field.data(), field.size());
+}
+
+void GByteArray::WriteString(const std::optional<std::string>& value, int length) {
+    if (!value) NullText("value");
+    auto& s = Stream();
+    std::u16string units = engine::text::ToUtf16(*value);
+    if (length <= 0) {
+        WriteInt32(static_cast<int32_t>(units.size()));
+    } else {
+        units.resize(static_cast<size_t>(length), u'\0');
+    }
+    auto bytes = engine::text::Encode(units, engine::text::Charset::Gbk);
+    if (!bytes.empty()) s.Write(bytes.data(), bytes.size());
+}
+
+void GByteArray::WriteLuaBytes(const std::optional<std::string>& value) {
+    if (!value) NullText("value");
+    auto& s = Stream();
+    auto bytes = engine::text::Encode(*value, engine::text::Charset::Gbk);
+    if (!bytes.empty()) s.Write(bytes.data(), bytes.size());
+}
+
+void GByteArray::ReadBytes(const engine::ByteArrayPtr& bytes, int offset, int length) {
+    Stream().Read(bytes, offset, length);
+}
+
+void GByteArray::ReadBytes(const std::shared_ptr<GByteArray>& bytes, int offset, int length) {
+    if (!bytes) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'bytes')");
+    auto& src = Stream();
+    auto& dst = bytes->Stream();
+    int64_t remembered = dst.GetPosition();
+    if (length == 0) length = GetBytesAvailable();
+    if (length <= 0) return;
+    if (bytes.get() == this) {
+        // Source and target share one position: only the byte-by-byte steps say what happens.
+        for (int i = 0; i < length; ++i) {
+            dst.SetPosition(static_cast<int64_t>(offset) + i);
+            int v = src.ReadByte();
+            dst.WriteByte(v < 0 ? 0xFF : static_cast<uint8_t>(v));
+        }
+        dst.SetPosition(remembered);
+        return;
+    }
+    dst.SetPosition(offset);  // a negative offset fails here, before anything is copied
+    int64_t have = std::max<int64_t>(0, src.GetLength() - src.GetPosition());
+    size_t n = static_cast<size_t>(std::min<int64_t>(have, length));
+    if (n) {
+        dst.WriteAsBytes(src.Peek(n), n);
+        src.Skip(n);
+    }
+    // Bytes past this stream's end copy as 0xFF.
+    static const std::vector<uint8_t> ff(4096, 0xFF);
+    for (size_t left = static_cast<size_t>(length) - n; left > 0;) {
+        size_t k = std::min(left, ff.size());
+        dst.WriteAsBytes(ff.data(), k);
+        left -= k;
+    }
+    dst.SetPosition(remembered);
+}
+
+void GByteArray::WriteBytes(const engine::ByteArrayPtr& bytes, int offset, int length) {
+    if (length <= 0) return;
+    if (!bytes) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'bytes')");
+    if (offset < 0) throw engine::IndexOutOfRangeException();
+    auto& s = Stream();
+    size_t size = bytes->Length();
+    if (static_cast<size_t>(offset) >= size) return;
+    size_t end = std::min<size_t>(size, static_cast<size_t>(offset) + static_cast<size_t>(length));
+    s.WriteAsBytes(bytes->Data() + offset, end - offset);
+}
+
+void GByteArray::WriteBytes(const std::shared_ptr<GByteArray>& bytes, int offset, int length) {
+    if (!bytes) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'bytes')");
+    auto copy = engine::ByteArray::Make(bytes->ToArray());
+    WriteBytes(copy, offset, length);
+}
+
+void GByteArray::WriteBytes(std::span<const uint8_t> bytes) {
+    if (!bytes.empty()) Stream().WriteAsBytes(bytes.data(), bytes.size());
+}

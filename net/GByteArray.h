@@ -1,0 +1,118 @@
+#pragma once
+// The byte stream of the system: a growable run of bytes in memory with one position shared by
+// every read and write. Numbers are big-endian while `endian` is exactly "BIG_ENDIAN" and
+// little-endian for any other value; texts are UTF-8 (with a 32-bit length prefix or in a
+// fixed field) or GBK. Reading past the end is never an error: missing bytes read as 0xFF.
+//
+// One thread at a time: the TCP connection fills packet streams on an I/O thread and hands
+// them to the main thread, which alone touches them from then on.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ByteArray.h"
+#include "engine/core/Object.h"
+#include "net/MemoryStream.h"
+
+// The text field that selects the byte order. The order is worked out when the field is set,
+// so the numbers do not compare texts.
+class EndianField {
+public:
+    EndianField() = default;
+    EndianField(std::optional<std::string> v) { *this = std::move(v); }
+    EndianField(const char* v) { *this = std::optional<std::string>(v ? std::optional<std::string>(v) : std::nullopt); }
+    EndianField& operator=(std::optional<std::string> v) {
+        value_ = std::move(v);
+        big_ = value_ && *value_ == "BIG_ENDIAN";
+        return *this;
+    }
+    EndianField& operator=(const char* v) { return *this = v ? std::optional<std::string>(v) : std::nullopt; }
+    const std::optional<std::string>& Value() const { return value_; }
+    operator const std::optional<std::string>&() const { return value_; }
+    bool IsBig() const { return big_; }
+    friend bool operator==(const EndianField& a, std::string_view b) { return a.value_ && *a.value_ == b; }
+
+private:
+    std::optional<std::string> value_;
+    bool big_ = false;
+};
+
+class GByteArray : public engine::Object {
+public:
+    // The texts of `endian`, "BIG_ENDIAN" and "LITTLE_ENDIAN". C++ cannot use those two names:
+    // the C library defines them as macros.
+    static constexpr const char* BigEndian = "BIG_ENDIAN";
+    static constexpr const char* LittleEndian = "LITTLE_ENDIAN";
+
+    EndianField endian = BigEndian;
+
+    GByteArray();
+    // Wraps ms itself and sets its capacity to 512 bytes; fails when it cannot take that.
+    explicit GByteArray(std::shared_ptr<MemoryStream> ms);
+    // A new stream holding a copy of the bytes, position 0 (for native callers).
+    static std::shared_ptr<GByteArray> FromBytes(const uint8_t* data, size_t size);
+
+    int GetLength() const;
+    int GetPosition() const;
+    void SetPosition(int value);
+    int GetBytesAvailable() const;
+    void Clear();
+    void Dispose();
+    engine::ByteArrayPtr GetBuffer() const;
+    std::vector<uint8_t> ToArray() const;
+    std::shared_ptr<MemoryStream> GetMemoryStream() const { return _memoryStream; }
+
+    bool ReadBoolean();
+    uint8_t ReadByte();
+    int16_t ReadShort();
+    int32_t ReadInt();
+    int64_t ReadLong();
+    float ReadFloat();
+    double ReadDouble();
+    std::string ReadLongToString();
+    std::string ReadUTF(int length = 0);
+    std::string ReadString(int length = 0);
+    void ReadBytes(const engine::ByteArrayPtr& bytes, int offset, int length);
+    void ReadBytes(const std::shared_ptr<GByteArray>& bytes, int offset, int length);
+
+    void WriteBoolean(bool value);
+    void WriteByte(uint8_t value);
+    void WriteShort(int16_t value);
+    void WriteInt(int32_t value);
+    void WriteLong(int64_t value);
+    void WriteFloat(float value);
+    void WriteDouble(double value);
+    void WriteStringToLong(const std::optional<std::string>& v);
+    void WriteUTF(const std::optional<std::string>& value, int length = 0);
+    void WriteString(const std::optional<std::string>& value, int length = 0);
+    void WriteLuaBytes(const std::optional<std::string>& value);
+    void WriteBytes(const engine::ByteArrayPtr& bytes, int offset, int length);
+    void WriteBytes(const std::shared_ptr<GByteArray>& bytes, int offset, int length);
+    // Native callers: the bytes at the position, as WriteBytes writes them.
+    void WriteBytes(std::span<const uint8_t> bytes);
+    // Native callers: the content, valid until the next write.
+    std::span<const uint8_t> Content() const;
+
+    // Longest text a read allocates, whether its length comes from a prefix or the caller;
+    // a longer one fails as a length too large to hold. A setting: 16 MiB by default.
+    static int GetMaxTextLength();
+    static void SetMaxTextLength(int bytes);
+
+private:
+    static constexpr uint8_t BooleanFalse = 0;
+    static constexpr uint8_t BooleanTrue = 1;
+
+    MemoryStream& Stream() const;
+    template <class U>
+    void WriteBigEndian(U bits);
+    template <class U>
+    U priReadBytes();
+    void WriteInt32(int32_t value) { WriteBigEndian(static_cast<uint32_t>(value)); }
+    std::vector<uint8_t> ReadTextBytes(int length);
+
+    std::shared_ptr<MemoryStream> _memoryStream;
+};

@@ -1,0 +1,191 @@
+#include "net/MemoryStream.h"
+
+#include <algorithm>
+
+#include "engine/core/Exception.h"
+
+namespace {
+constexpr int64_t kMaxLength = 0x7FFFFFC7;  // the largest byte array the platform makes
+
+[[noreturn]] void TooLong() { throw engine::IOException("Stream was too long."); }
+}  // namespace
+
+MemoryStream::MemoryStream(int capacity) {
+    if (capacity < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
+    buffer_ = engine::ByteArray::Make(static_cast<size_t>(capacity));
+    data_ = buffer_->Data();
+    capacity_ = capacity;
+}
+
+MemoryStream::MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible) {
+    if (!buffer) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'buffer')");
+    buffer_ = std::move(buffer);
+    data_ = buffer_->Data();
+    capacity_ = static_cast<int>(buffer_->Length());
+    length_ = capacity_;
+    expandable_ = false;
+    exposable_ = publiclyVisible;
+}
+
+void MemoryStream::CheckOpen() const {
+    if (!open_) throw engine::ObjectDisposedException("Cannot access a closed Stream.");
+}
+
+int MemoryStream::Read(const engine::ByteArrayPtr& buffer, int offset, int count) {
+    CheckReadArguments(buffer, offset, count);
+    CheckOpen();
+    int64_t n = std::min<int64_t>(length_ - position_, count);
+    if (n <= 0) return 0;
+    std::memcpy(buffer->Data() + offset, data_ + position_, static_cast<size_t>(n));
+    position_ += n;
+    return static_cast<int>(n);
+}
+
+int MemoryStream::ReadByte() {
+    CheckOpen();
+    if (position_ >= length_) return -1;
+    return data_[position_++];
+}
+
+void MemoryStream::WriteByte(uint8_t value) { WriteSlow(&value, 1, true); }
+
+int64_t MemoryStream::GetLength() const {
+    CheckOpen();
+    return length_;
+}
+
+int64_t MemoryStream::GetPosition() const {
+    CheckOpen();
+    return position_;
+}
+
+void MemoryStream::SetPosition(int64_t position) {
+    if (position < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'value')");
+    CheckOpen();
+    if (position > INT32_MAX) throw engine::ArgumentOutOfRangeException("Stream length must be non-negative and less than 2^31 - 1 - origin. (Parameter 'value')");
+    position_ = position;
+}
+
+void MemoryStream::Close() {
+    open_ = false;
+    buffer_.reset();  // holders of GetBuffer keep their array
+    data_ = nullptr;
+    capacity_ = 0;
+    length_ = position_ = 0;
+}
+
+int MemoryStream::GetCapacity() const {
+    CheckOpen();
+    return capacity_;
+}
+
+void MemoryStream::SetCapacity(int capacity) {
+    if (capacity < length_) throw engine::ArgumentOutOfRangeException("capacity was less than the current size. (Parameter 'value')");
+    CheckOpen();
+    if (!expandable_ && capacity != capacity_) throw engine::NotSupportedException("Memory stream is not expandable.");
+    if (!expandable_ || capacity == capacity_) return;
+    auto fresh = engine::ByteArray::Make(static_cast<size_t>(capacity));
+    if (length_ > 0) std::memcpy(fresh->Data(), data_, static_cast<size_t>(length_));
+    buffer_ = std::move(fresh);
+    data_ = buffer_->Data();
+    capacity_ = capacity;
+}
+
+void MemoryStream::Grow(int64_t needed, bool bytewise) {
+    if (needed <= capacity_) return;
+    if (needed > kMaxLength) TooLong();
+    auto step = [](int64_t need, int64_t cap) {
+        int64_t c = std::max<int64_t>(need, 256);
+        if (c < cap * 2) c = cap * 2;
+        return std::min(c, std::max(need, kMaxLength));
+    };
+    int64_t cap = capacity_;
+    if (!bytewise) {
+        cap = step(needed, cap);
+    } else {
+        // Single-byte writes grow when the first byte past the storage arrives, then each time
+        // the new storage fills up.
+        int64_t first = std::max<int64_t>(position_ + 1, cap + 1);
+        cap = step(first, cap);
+        while (cap < needed) cap = step(cap + 1, cap);
+    }
+    SetCapacity(static_cast<int>(cap));
+}
+
+void MemoryStream::WriteSlow(const uint8_t* data, size_t count, bool bytewise) {
+    CheckOpen();
+    int64_t end = position_ + static_cast<int64_t>(count);
+    if (end > INT32_MAX) TooLong();
+    if (end > length_) {
+        bool gap = position_ > length_;
+        if (end > capacity_) {
+            if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
+            Grow(end, bytewise);
+            gap = false;  // fresh storage is zeroed past the old length
+        }
+        if (gap) std::memset(data_ + length_, 0, static_cast<size_t>(position_ - length_));
+        length_ = end;
+    }
+    if (count) std::memmove(data_ + position_, data, count);
+    position_ = end;
+}
+
+void MemoryStream::Write(const uint8_t* data, size_t count) { WriteSlow(data, count, false); }
+
+void MemoryStream::WriteAsBytes(const uint8_t* data, size_t count) { WriteSlow(data, count, true); }
+
+void MemoryStream::SetLength(int64_t length) {
+    if (length < 0 || length > INT32_MAX) throw engine::ArgumentOutOfRangeException("Stream length must be non-negative and less than 2^31 - 1 - origin. (Parameter 'value')");
+    CheckOpen();
+    if (length > capacity_) {
+        if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
+        Grow(length, false);
+    }
+    if (length > length_) std::memset(data_ + length_, 0, static_cast<size_t>(length - length_));
+    length_ = length;
+    if (position_ > length) position_ = length;
+}
+
+engine::ByteArrayPtr MemoryStream::GetBuffer() const {
+    CheckOpen();
+    if (!exposable_) throw engine::InvalidOperationException("MemoryStream's internal buffer cannot be accessed.");
+    return buffer_;
+}
+
+std::vector<uint8_t> MemoryStream::ToArray() const {
+    CheckOpen();
+    return {data_, data_ + length_};
+}
+
+std::span<const uint8_t> MemoryStream::Content() const {
+    CheckOpen();
+    return {data_, static_cast<size_t>(length_)};
+}
+
+void MemoryStream::ReplaceFront(size_t from, const uint8_t* data, size_t count) {
+    CheckOpen();
+    size_t tail = static_cast<size_t>(length_) > from ? static_cast<size_t>(length_) - from : 0;
+    int64_t newLength = static_cast<int64_t>(count + tail);
+    if (newLength > INT32_MAX) TooLong();
+    if (newLength > capacity_) {
+        if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
+        // Growing: lay the tail straight into the new storage instead of copying it twice.
+        int64_t keepLength = length_, keepPosition = position_;
+        auto oldStorage = buffer_;  // keeps src valid across the swap
+        const uint8_t* src = data_;
+        length_ = position_ = 0;
+        try {
+            Grow(newLength, true);
+        } catch (...) {
+            length_ = keepLength;
+            position_ = keepPosition;
+            throw;
+        }
+        std::memcpy(data_ + count, src + from, tail);
+    } else {
+        std::memmove(data_ + count, data_ + from, tail);
+    }
+    if (count) std::memcpy(data_, data, count);
+    length_ = newLength;
+    position_ = 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// An in-memory stream with one position, which may lie past the end. Growable streams enlarge
+// their storage on demand (to the largest of the size needed, 256 bytes and twice the old
+// capacity); a stream made over a given array has that fixed size.
+//
+// The storage is a shared ByteArray: GetBuffer hands out that object itself, so bytes written
+// through it change the content, and a holder keeps a valid array after the stream has grown
+// (it then no longer belongs to the stream) or has been closed.
+// Not thread-safe: one thread at a time.
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "net/Stream.h"
+
+class MemoryStream : public Stream {
+public:
+    MemoryStream() : MemoryStream(0) {}
+    explicit MemoryStream(int capacity);
+    // Fixed size over buffer, whose whole content is the stream's; GetBuffer is refused
+    // unless publiclyVisible.
+    explicit MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible = false);
+
+    int Read(const engine::ByteArrayPtr& buffer, int offset, int count) override;
+    int ReadByte() override;
+    void WriteByte(uint8_t value) override;
+    int64_t GetLength() const override;
+    int64_t GetPosition() const override;
+    void SetPosition(int64_t position) override;
+    void Close() override;
+
+    // Block write at the position; the storage grows once for the whole block.
+    void Write(const uint8_t* data, size_t count);
+    // The same bytes, with the storage growing as a run of single-byte writes would grow it.
+    void WriteAsBytes(const uint8_t* data, size_t count);
+    void SetLength(int64_t length);
+    int GetCapacity() const;
+    void SetCapacity(int capacity);
+    engine::ByteArrayPtr GetBuffer() const;
+    std::vector<uint8_t> ToArray() const;
+    bool IsOpen() const { return open_; }
+    bool IsExpandable() const { return expandable_; }
+
+    // For native callers: the content, valid until the next write.
+    std::span<const uint8_t> Content() const;
+    // count bytes at the position when all of them lie before the end, else nullptr.
+    const uint8_t* Peek(size_t count) const {
+        return open_ && position_ <= length_ && count <= static_cast<size_t>(length_ - position_) ? data_ + position_ : nullptr;
+    }
+    void Skip(size_t count) { position_ += static_cast<int64_t>(count); }
+    // Replaces [0, from) with `count` bytes from data (front header in, front header out)
+    // without copying the rest twice; the position becomes 0.
+    void ReplaceFront(size_t from, const uint8_t* data, size_t count);
+
+    // Inline fast path of the number writes: room in the storage and no gap before the position.
+    void WriteSmall(const uint8_t* data, size_t count) {
+        if (open_ && position_ <= length_ && position_ + static_cast<int64_t>(count) <= capacity_) {
+            std::memcpy(data_ + position_, data, count);
+            position_ += static_cast<int64_t>(count);
+            if (position_ > length_) length_ = position_;
+            return;
+        }
+        WriteSlow(data, count, true);
+    }
+
+private:
+    void CheckOpen() const;
+    void Grow(int64_t needed, bool bytewise);
+    void WriteSlow(const uint8_t* data, size_t count, bool bytewise);
+
+    engine::ByteArrayPtr buffer_;
+    uint8_t* data_ = nullptr;
+    int64_t length_ = 0;
+    int64_t position_ = 0;
+    int capacity_ = 0;
+    bool open_ = true;
+    bool expandable_ = true;
+    bool exposable_ = true;
+};
