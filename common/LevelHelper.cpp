@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/Utf.h"
 
 static std::string& BaseAddress() {
     static std::string address;
@@ -74,6 +75,8 @@ std::string LevelHelper::GetHttpResponse(const std::string& url, int Timeout) {
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400)
         throw engine::IOException("The remote server returned an error: (" + std::to_string(status) + ").");
-    // The body is read as UTF-8; the scripts' texts are UTF-8 already.
-    return body;
+    // Read as UTF-8 (a leading byte-order mark dropped); bytes that are not UTF-8 become U+FFFD.
+    std::string_view bytes = body;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return engine::text::DecodeUtf8(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
