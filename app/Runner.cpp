@@ -1,0 +1,77 @@
+#include "Runner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "BootScene.h"
+#include "engine/core/Files.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Player.h"
+
+namespace runner {
+
+namespace {
+
+std::string Absolute(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    auto abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+void ApplyFacts(const RunnerOptions& o) {
+    engine::Application& app = engine::App();
+    app.streamingAssetsPath = Absolute(o.packageDir);
+    app.persistentDataPath = Absolute(o.dataDir);
+    app.dataPath = ExecutableDir();
+    if (o.platform) app.platform = *o.platform;
+    if (o.language) app.systemLanguage = *o.language;
+    app.version = o.appVersion;
+    if (o.offline) app.internetReachability = engine::NetworkReachability::NotReachable;
+    engine::files::CreateDirectory(app.persistentDataPath);
+}
+
+}  // namespace
+
+int Run(const RunnerOptions& o) {
+    engine::Player& player = engine::Player::Get();
+    player.Reset();
+    ApplyFacts(o);
+    BuildBootScene(player);
+
+    using Clock = std::chrono::steady_clock;
+    const int fps = o.fps.value_or(kDefaultFps);
+    const float nominalDelta = 1.0f / static_cast<float>(fps);
+    // --frames alone runs as fast as it can; everything else keeps real time.
+    const bool realTime = !(o.frames && !o.fps);
+    const int64_t frameLimit = o.frames ? *o.frames : (o.seconds ? -1 : kDefaultFrameLimit);
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+
+    auto last = Clock::now();
+    auto next = last;
+    for (int64_t frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+        if (engine::App().quitRequested) break;
+        if (o.seconds && engine::GameClock().UnscaledTime() >= *o.seconds) break;
+        float delta = nominalDelta;
+        if (realTime) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+            auto now = Clock::now();
+            if (frame > 0) delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (now > next + frameTime * 4) next = now;  // far behind: do not race to catch up
+        }
+        player.Step(delta);
+    }
+    player.Quit();
+    return 0;
+}
+
+}  // namespace runner

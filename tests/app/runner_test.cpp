@@ -1,0 +1,73 @@
+// The runner as a program: exit codes and output for the flags that decide how a run ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+const std::string kRunner = std::string(QM_BINARY_DIR) + "/app/quillmoor";
+
+Result RunRunner(const std::string& args) {
+    std::string cmd = kRunner + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kRunner)) GTEST_SKIP() << "quillmoor is not built";
+        data = std::filesystem::temp_directory_path() / ("quillmoor-runner-test-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { std::filesystem::remove_all(data); }
+    std::filesystem::path data;
+};
+
+}  // namespace
+
+TEST_F(Runner, RunsTheBootSceneForAFrameLimit) {
+    Result r = RunRunner("--frames 10 --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(data)) << "the persistent data folder is created";
+}
+
+TEST_F(Runner, BadFlagsExitTwoWithOneLine) {
+    for (const char* args : {"--bogus", "--frames", "--frames -1", "--fps 0", "--seconds abc", "--platform nokia",
+                             "--language klingon", "--frames 3 --seconds 1", "--package /no/such/folder"}) {
+        Result r = RunRunner(std::string(args) + " --data " + data.string());
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+    }
+}
+
+TEST_F(Runner, HelpListsTheFlags) {
+    Result r = RunRunner("--help");
+    EXPECT_EQ(r.code, 0);
+    for (const char* flag : {"--package", "--data", "--platform", "--language", "--app-version", "--offline", "--frames",
+                             "--seconds", "--fps"})
+        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(Runner, AnUnwritableDataFolderIsFatal) {
+    Result r = RunRunner("--frames 1 --data /proc/quillmoor-cannot-exist");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("quillmoor: fatal:"), std::string::npos) << r.out;
+}
