@@ -21,6 +21,11 @@ public:
     // malformed sidecar).
     void AddFolder(const std::string& dir);
     size_t assetCount() const { return assets_.size(); }
+    std::vector<std::string> assetPaths() const {
+        std::vector<std::string> out;
+        for (auto& a : assets_) out.push_back(a.path);
+        return out;
+    }
 
     // Writes the bundle file; raises IOException.
     void Write(const std::string& outPath) const;

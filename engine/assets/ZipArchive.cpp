@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+constexpr time_t kFixedTime = 1577836800;  // 2020-01-01 00:00 UTC
+}
+
 std::unique_ptr<ZipReader> ZipReader::OpenFile(const std::string& path) {
     int err = 0;
     zip* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
@@ -74,11 +78,14 @@ void ZipWriter::Commit() {
     if (!z) throw IOException("Could not create archive \"" + path_ + "\"");
     for (auto& [name, bytes] : entries_) {
         zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_int64_t index = src ? zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             if (src) zip_source_free(src);
             zip_discard(z);
             throw IOException("Could not add \"" + name + "\" to archive \"" + path_ + "\"");
         }
+        // A fixed time keeps archives of the same content byte-identical, so their hashes are.
+        zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), kFixedTime, 0);
     }
     if (zip_close(z) != 0) {
         zip_discard(z);
