@@ -95,22 +95,31 @@ Matrix4x4 Matrix4x4::transpose() const {
 
 bool Matrix4x4::isIdentity() const { return *this == identity(); }
 
+namespace {
+
+// The 2x2 minors of the top two rows (s) and the bottom two rows (c) that both the
+// determinant and the inverse expand over.
+struct Minors {
+    float s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+    float det() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+
+Minors MinorsOf(const Matrix4x4& m) {
+    return {m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1), m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2),
+            m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3), m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2),
+            m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3), m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3),
+            m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1), m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2),
+            m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3), m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2),
+            m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3), m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3)};
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::inverse() const {
-    // Cofactor expansion over 2x2 sub-determinants.
     const Matrix4x4& m = *this;
-    float s0 = m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1);
-    float s1 = m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2);
-    float s2 = m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3);
-    float s3 = m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2);
-    float s4 = m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3);
-    float s5 = m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3);
-    float c5 = m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3);
-    float c4 = m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3);
-    float c3 = m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2);
-    float c2 = m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3);
-    float c1 = m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2);
-    float c0 = m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1);
-    float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const Minors minors = MinorsOf(m);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = minors;
+    float det = minors.det();
     if (det == 0 || !std::isfinite(det)) return zero();
     float inv = 1.0f / det;
     Matrix4x4 r;
@@ -133,22 +142,7 @@ Matrix4x4 Matrix4x4::inverse() const {
     return r;
 }
 
-float Matrix4x4::determinant() const {
-    const Matrix4x4& m = *this;
-    float s0 = m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1);
-    float s1 = m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2);
-    float s2 = m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3);
-    float s3 = m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2);
-    float s4 = m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3);
-    float s5 = m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3);
-    float c5 = m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3);
-    float c4 = m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3);
-    float c3 = m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2);
-    float c2 = m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3);
-    float c1 = m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2);
-    float c0 = m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1);
-    return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-}
+float Matrix4x4::determinant() const { return MinorsOf(*this).det(); }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4(p.x, p.y, p.z, 1);

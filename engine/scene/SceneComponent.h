@@ -53,7 +53,7 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
-    // Shorthands for the same calls on the owner (defined in SceneObject.h).
+    // Shorthands for the same calls on the owner (defined in SceneObject.h; include it).
     template <class T>
     std::shared_ptr<T> GetComponent() const;
     template <class T>

@@ -71,4 +71,5 @@ TEST(Matrix4x4, TrsInverseAndPoints) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(id(r, c), r == c ? 1 : 0, 1e-5f);
     ExpectNear(m.inverse().MultiplyPoint({3, 2, 3}), {0, 0, 1});
     EXPECT_EQ(Matrix4x4::Scale({0, 1, 1}).inverse(), Matrix4x4::zero());
+    EXPECT_NEAR(m.determinant(), 8, 1e-4f);
 }
