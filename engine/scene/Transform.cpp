@@ -183,11 +183,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent && (newParent->IsDestroyed() || !newParent->sceneObject()))
         throw ArgumentException("cannot parent to a destroyed transform");
     if (newParent == parent_) return;
+    // Template objects stay in their template and scene objects out of every template, so no
+    // object can be released while the frame driver still knows its components.
+    bool fromTemplate = !o->scene_;
+    bool toTemplate = newParent && !newParent->sceneObject()->scene_;
+    if (fromTemplate != toTemplate) throw InvalidOperationException("cannot move an object between a scene and an object template");
     Vector3 pos = position(), scale = lossyScale();
     Quaternion rot = rotation();
     World& w = TheWorld();
     auto self = SharedFrom(o);
-    Scene* scene = o->scene_ ? o->scene_ : w.activeScene.get();
+    Scene* scene = o->scene_;
     w.Unlink(*o);
     if (newParent) w.PlaceChild(self, newParent);
     else w.PlaceRoot(self, scene);

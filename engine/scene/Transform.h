@@ -61,7 +61,8 @@ public:
 
     // Hierarchy. Null parent = a root of the object's scene. With worldPositionStays the world
     // position, rotation and scale are kept; otherwise the local values are. Parenting to
-    // itself or to a descendant raises ArgumentException.
+    // itself or to a descendant raises ArgumentException; moving an object between a scene and
+    // an object template raises InvalidOperationException.
     std::shared_ptr<Transform> parent() const;
     Transform* parentPtr() const { return parent_; }  // no reference taken
     void SetParent(Transform* parent, bool worldPositionStays = true);

@@ -10,6 +10,8 @@ namespace engine {
 
 void World::AddInvoke(SceneComponent* owner, const std::string& name, float delay, float rate) {
     if (owner->IsDestroyed()) return;
+    if (!owner->owner_ || !owner->owner_->scene())
+        throw InvalidOperationException("Invoke needs a component on a scene object in a scene");
     invokes_.push_back({nextInvoke_++, owner, name, GameClock().Time() + delay, rate});
 }
 

@@ -63,6 +63,9 @@ TEST_F(SceneTest, TemplatesCloneTheirTreeUnderAParent) {
     EXPECT_EQ(second->GetName(), "Panel(Clone)(Clone)");
     EXPECT_EQ(second->transform()->parent(), nullptr);
 
+    EXPECT_THROW(clone->transform()->SetParent(t->root()->transformPtr()), InvalidOperationException);
+    EXPECT_THROW(t->root()->transform()->GetChild(0)->SetParent(nullptr), InvalidOperationException);
+
     auto odd = ObjectTemplate::Create("Odd");
     odd->root()->AddComponent<NoDefault>(1);
     EXPECT_THROW(Instantiate(*odd), NotSupportedException);
