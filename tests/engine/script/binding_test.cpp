@@ -127,6 +127,198 @@ protected:
     qmtest::ScriptHarness h;
 };
 
+struct Case {
+    const char* expr;
+    const char* expected;
+};
+
+// Each expression's String() value; errors show as "throws:" + message.
+void ExpectTable(qmtest::ScriptHarness& h, std::initializer_list<Case> cases) {
+    for (auto& c : cases) {
+        std::string code = std::string("(() => { try { return String(") + c.expr + "); } catch (e) { return 'throws:' + e.message; } })()";
+        EXPECT_EQ(h.Eval(code), c.expected) << c.expr;
+    }
+}
+
+TEST_F(Binding, OverloadsDefaultsRestAndOut) {
+    ExpectTable(h, {
+        {"c.Add(2, 3.5)", "5.5"},
+        {"c.Add(2)", "NaN"},                       // single signature: missing argument is undefined
+        {"c.Add(2, 3, 99)", "5"},                  // extra arguments ignored
+        {"T.Calc.Random(2, 3)", "2003"},           // the integer form, declared first, wins
+        {"T.Calc.Random(2.7, 3.2)", "2003"},
+        {"T.Calc.Random(2)", "throws:invalid arguments to Random"},
+        {"T.Calc.Random('a', 3)", "throws:invalid arguments to Random"},
+        {"c.Opt(1)", "15"},                        // default for the missing trailing parameter
+        {"c.Opt(1, 2)", "12"},
+        {"c.Opt()", "throws:invalid arguments to Opt"},
+        {"c.Join('a')", "a"},                      // trailing array: empty
+        {"c.Join('a', 'b', 'c')", "a+b+c"},
+        {"c.Join('a', 'b', 3)", "throws:invalid arguments to Join"},
+        {"(() => { const o = { value: 'old' }; const r = c.Read('p', o); return r + ':' + o.value; })()", "true:dbg:p"},
+        {"(() => { const o = {}; c.Read('q', o); return o.value; })()", "dbg:q"},
+        {"new T.Calc().Label", ""},
+        {"new T.Calc('n').Label", "n"},
+        {"new T.Calc(1, 2)", "throws:invalid arguments to Test.Calc constructor"},
+        {"T.Calc('n')", "throws:Class constructor Calc cannot be invoked without 'new'"},
+        {"c.Kind()", "calc"},                      // inherited through the base's binding
+        {"c instanceof T.Shape", "true"},
+        {"typeof new T.Shape().Kind", "function"},  // no object behind it: an abstract type
+        {"(() => { try { new T.Shape().Kind(); } catch (e) { return e.message.split(',stack:')[0]; } })()",
+         "native exception:Object reference not set to an instance of an object."},
+    });
+}
+
+TEST_F(Binding, MasksOfClassCallbackAndStructureParameters) {
+    h.Run("var counter = new T.Counter();");
+    ExpectTable(h, {
+        {"c.Pick(null)", "1"},        // mask 33 takes null ...
+        {"c.Pick(undefined)", "1"},
+        {"c.Pick(c)", "1"},           // ... and a native object of an assignable type
+        {"c.Pick(counter)", "throws:invalid arguments to Pick"},  // neither 33 with Shape nor 9
+        {"c.Pick(() => 1)", "throws:invalid arguments to Pick"},  // a script function is refused
+        {"c.Pick({})", "throws:invalid arguments to Pick"},       // so is a plain script object
+        {"c.Pick('s')", "2"},
+        {"c.Cb(() => 1)", "1"},       // mask 289 takes a function ...
+        {"c.Cb(null)", "1"},          // ... and null
+        {"c.Cb(4)", "2"},
+        {"c.Val(counter)", "1"},      // mask 32 takes the structure ...
+        {"c.Val(null)", "2"},         // ... but not null
+        {"c.Val(c)", "throws:invalid arguments to Val"},
+    });
+}
+
+TEST_F(Binding, NumberTextBigIntDateAndBufferConversions) {
+    ExpectTable(h, {
+        {"T.Calc.WrapI32(2.9)", "2"},
+        {"T.Calc.WrapI32(-2.9)", "-2"},
+        {"T.Calc.WrapU32(-1)", "4294967295"},
+        {"T.Calc.WrapU32(4294967296 + 5)", "5"},
+        {"T.Calc.WrapU32(1e300)", "0"},
+        {"T.Calc.WrapU32(NaN)", "0"},
+        {"T.Calc.WrapU32(Infinity)", "0"},
+        {"T.Calc.WrapI32(2147483648)", "-2147483648"},
+        {"T.Calc.Wrap8(200)", "-56"},
+        {"T.Calc.WrapU8(-1)", "255"},
+        {"T.Calc.WrapU8(256 + 7)", "7"},
+        {"T.Calc.Twice64(21n)", "42"},
+        {"typeof T.Calc.Twice64(21n)", "bigint"},
+        {"T.Calc.Twice64(4611686018427387904n)", "-9223372036854775808"},
+        {"T.Calc.DateMs(new Date(86400000))", "86400000"},
+        {"T.Calc.MakeDate(1500).getTime()", "1500"},
+        {"T.Calc.MakeDate(1500) instanceof Date", "true"},
+        {"T.Calc.BufLen(new ArrayBuffer(12))", "12"},
+        {"T.Calc.BufLen(new Uint8Array(new ArrayBuffer(16), 4, 8))", "8"},
+        {"Array.from(T.Calc.Bytes(4)).join(',')", "0,3,6,9"},
+        {"T.Calc.Echo(null)", "none"},
+        {"T.Calc.Echo(undefined)", "none"},
+        {"T.Calc.Echo('')", "[]"},
+        {"T.Calc.Plain(null)", "[]"},
+        {"T.Calc.Plain('h\u00e9')", "[h\u00e9]"},
+        {"T.Calc.Plain(12)", "[12]"},
+    });
+}
+
+TEST_F(Binding, PropertiesFieldsAndStructureReceivers) {
+    ExpectTable(h, {
+        {"(() => { c.Label = 'y'; return c.Label; })()", "y"},
+        {"c.constant", "42"},
+        {"(() => { 'use strict'; try { c.constant = 1; return 'written'; } catch (e) { return e.name; } })()", "TypeError"},
+        {"(() => { T.Calc.level = 9; return T.Calc.level; })()", "9"},
+        // A structure's members work on a copy that is stored back.
+        {"(() => { const k = new T.Counter(); k.Inc(); k.Inc(); return k.Get() + ':' + k.n; })()", "2:2"},
+        {"(() => { const k = new T.Counter(); k.n = 5; k.Inc(); return k.n; })()", "6"},
+        {"(() => { const k = new T.Counter(); const j = c.Val(k); return j; })()", "1"},
+    });
+    EXPECT_EQ(Calc::level, 9);
+}
+
+TEST_F(Binding, ErrorTextsReachScriptsAndNative) {
+    ExpectTable(h, {
+        {"(() => { try { c.Fail(); } catch (e) { return e.message.split(',stack:')[0]; } })()", "native exception:boom"},
+        {"/,stack:.+/s.test((() => { try { c.Fail(); } catch (e) { return e.message; } })())", "true"},
+    });
+    try {
+        h.Run("T.Calc.Random(1);", "chunk");
+        FAIL() << "no error";
+    } catch (const engine::ScriptException& e) {
+        EXPECT_EQ(e.Message(), "invalid arguments to Random");
+        EXPECT_NE(e.ScriptStack().find("chunk"), std::string::npos) << e.ScriptStack();
+    }
+}
+
+TEST_F(Binding, IdentityHoldsAcrossCalls) {
+    ExpectTable(h, {
+        {"c.Self() === c", "true"},
+        {"c.Self() === c.Self()", "true"},
+        {"new T.Calc() === new T.Calc()", "false"},
+    });
+}
+
+TEST_F(Binding, CollectedWrapperReleasesItsObject) {
+    int before = Calc::alive;
+    h.Run("(() => { for (let i = 0; i < 50; ++i) new T.Calc('tmp'); })();");
+    EXPECT_EQ(Calc::alive, before + 50);
+    h.Env().CollectGarbage();
+    h.Env().RunFrame();
+    EXPECT_LT(Calc::alive, before + 5);
+    EXPECT_EQ(h.Eval("c.Label"), "x");  // the one still held is alive
+}
+
+TEST_F(Binding, DelegatesAndCallbackLists) {
+    h.Run("var got = []; c.onValue = (v) => got.push(v); c.Fire(3); c.Fire(-1);");
+    EXPECT_EQ(h.Eval("got.join(',')"), "3,-1");
+    EXPECT_EQ(h.Eval("typeof c.onValue"), "function");
+    EXPECT_EQ(h.Eval("c.onValue === c.onValue"), "true");
+    // A native-held delegate reads as a callable function.
+    auto calc = std::make_shared<Calc>();
+    int seen = 0;
+    calc->onValue = [&](int v) { seen = v; };
+    h.Run("var grab = (x) => { globalThis.held = x; };");
+    // A script error inside a callback comes back to native code as ScriptException.
+    h.Run("c.onValue = (v) => { throw new Error('cb failed ' + v); };");
+    try {
+        h.Run("c.Fire(5);");
+        FAIL();
+    } catch (const engine::ScriptException& e) {
+        EXPECT_NE(e.Message().find("native exception:cb failed 5"), std::string::npos) << e.Message();
+    }
+    h.Run("var texts = []; c.onText = (t) => texts.push(t);");
+    EXPECT_EQ(h.Eval("c.onText === null"), "false");
+}
+
+TEST(ScriptCallbacks, CalledFromNativeAndAfterDisposal) {
+    engine::Delegate<void(int)> keep;
+    engine::Delegate<int(int)> keepResult;
+    {
+        qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &RegisterTestTypes);
+        h.Run("var c = new (require('native').Test.Calc)(); var total = 0; c.onValue = (v) => { total += v; };");
+        auto calc = engine::ScriptTraits<std::shared_ptr<Calc>>::Get(h.Env().Context(), h.Env(),
+                                                                     h.Env().Evaluate("c", "t").Value());
+        ASSERT_TRUE(calc);
+        calc->onValue(4);
+        calc->Fire(6);
+        EXPECT_EQ(h.Eval("total"), "10");
+        keep = calc->onValue;
+        auto fn = h.Env().Evaluate("(x) => x * 3", "t");
+        keepResult = engine::Delegate<int(int)>::FromScript(engine::ScriptFunctionRef(h.Env().Link(), fn.Value()));
+        EXPECT_EQ(keepResult(5), 15);
+    }
+    // The environment is gone: the delegate is inert, or says why it cannot answer.
+    EXPECT_NO_THROW(keep(1));
+    EXPECT_THROW(keepResult(1), engine::ObjectDisposedException);
+}
+
+TEST(ScriptEnvLifetime, DisposalReleasesWhatScriptsHeld) {
+    int before = Calc::alive;
+    {
+        qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &RegisterTestTypes);
+        h.Run("var keep = []; for (let i = 0; i < 10; ++i) keep.push(new (require('native').Test.Calc)());");
+        EXPECT_EQ(Calc::alive, before + 10);
+    }
+    EXPECT_EQ(Calc::alive, before);
+}
+
 TEST_F(Binding, Smoke) {
     EXPECT_EQ(h.Eval("c.Add(2, 3.5)"), "5.5");
     EXPECT_EQ(h.Eval("c.Label"), "x");

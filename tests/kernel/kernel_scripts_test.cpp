@@ -1,0 +1,5 @@
+// Script-level tests of the kernel's bindings.
+#include "tests/support/ScriptHarness.h"
+
+QM_SCRIPT_TEST(KernelScripts, Timer, "kernel/timer.js")
+QM_SCRIPT_TEST(KernelScripts, TickRunner, "kernel/tick_runner.js")
