@@ -3,9 +3,11 @@
 // lower-cased AppName.
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace DOVoruruvod {
 
-class AppConst {
+class AppConst : public engine::Object {
 public:
     static constexpr std::string_view AppName = "Quillmoor";
     static constexpr std::string_view AssetDir = "StreamingAssets";

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/core/ByteArray.h"
+#include "engine/core/Object.h"
 
-class CacheUtil {
+class CacheUtil : public engine::Object {
 public:
     static std::string GetCacheFilePath(const std::string& FILENAME);
     static bool HasCacheFile(const std::string& FILENAME);

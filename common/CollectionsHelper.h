@@ -24,7 +24,7 @@ public:
     std::vector<engine::Vector3> items;
 };
 
-class CollectionsHelper {
+class CollectionsHelper : public engine::Object {
 public:
     static std::shared_ptr<StringDictionary> GetDictionary();
     // Adds the key or replaces its value; a none map raises NullReferenceException.

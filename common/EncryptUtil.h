@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
-class EncryptUtil {
+#include "engine/core/Object.h"
+
+class EncryptUtil : public engine::Object {
 public:
     // 32 lower-case hex digits; none raises ArgumentNullException.
     static std::string GetMd5Hash(const std::optional<std::string>& s);

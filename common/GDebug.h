@@ -4,9 +4,10 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/text/FormatArg.h"
 
-class GDebug {
+class GDebug : public engine::Object {
 public:
     using Value = engine::text::FormatArg;
     // With arguments, log must be text (else InvalidCastException); a bad format raises

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/java/JavaClassHandle.h"
 #include "engine/java/JavaObjectHandle.h"
 
-class JProxy {
+class JProxy : public engine::Object {
 public:
     using JavaObject = std::shared_ptr<engine::java::JavaObjectHandle>;
     using JavaClass = std::shared_ptr<engine::java::JavaClassHandle>;

@@ -3,7 +3,9 @@
 // GET and writes it into the level folder of the application data path.
 #include <string>
 
-class LevelHelper {
+#include "engine/core/Object.h"
+
+class LevelHelper : public engine::Object {
 public:
     // The level-data server's base address ("http://host:port"), a setting the runner takes
     // from its flags. Read by the constructor.

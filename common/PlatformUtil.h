@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Object.h"
 
-class PlatformUtil {
+class PlatformUtil : public engine::Object {
 public:
     // Everything but the Windows, iPhone and Android players counts as the editor.
     static bool IsRunInEditor();

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "engine/core/Object.h"
 
-class StorageUtil {
+class StorageUtil : public engine::Object {
 public:
     // Creates the file empty when it does not exist, then returns its path.
     static std::string GetStoragePath(const std::string& name, const std::string& extension = "json");

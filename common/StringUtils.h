@@ -3,7 +3,9 @@
 // '?'; bytes the second cannot read become U+FFFD.
 #include <string>
 
-class StringUtils {
+#include "engine/core/Object.h"
+
+class StringUtils : public engine::Object {
 public:
     static std::string GBK2UTF8(const std::string& str);  // GBK bytes read as UTF-8
     static std::string UTF82GBK(const std::string& str);  // UTF-8 bytes read as GBK

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Exception.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Destroy.h"
@@ -16,7 +17,7 @@
 
 namespace DOVoruruvod {
 
-class Util {
+class Util : public engine::Object {
 public:
     // A script value as the number conversions see it: null, a number, a text, a boolean, or
     // anything else (by its type name, for the error).
