@@ -3,7 +3,8 @@
 // "bundleFiles.txt", the only one written back) and the content-delivery catalogue (the server's
 // last read copy), the package and data-folder paths, the 15-second write-back, the hot-update
 // check and downloads, and whole-file copies. Main thread only: loaders complete from the tick
-// list, so every catalogue change, file write and callback happens there.
+// list, so every catalogue change, file write and callback happens there. The asynchronous
+// operations and the tick registration need the manager to be held by a std::shared_ptr.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,19 +14,24 @@
 #include "engine/core/ByteArray.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
+#include "engine/script/Delegate.h"
+#include "kernel/ITicker.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
 
 namespace Rare {
 
-class GFileManager : public engine::Object {
+class GFileManager : public engine::Object, public ITicker {
 public:
-    using OnCompleteDelegate = std::function<void()>;
-    using OnErrorDelegate = std::function<void()>;
-    using OnItemCompleteDelegate = std::function<void()>;
-    using OnCompareCDNBuildVersionResult = std::function<void(bool needDownloadapp)>;
-    using OnCompareCDNResult = std::function<void(const std::vector<GFileBundleInfoPtr>& diffFilesInfo, float totalByteSize)>;
-    using OnDownLoadFileComplete = std::function<void(const engine::ByteArrayPtr& bytes)>;
+    using OnCompleteDelegate = engine::Delegate<void()>;
+    using OnErrorDelegate = engine::Delegate<void()>;
+    using OnItemCompleteDelegate = engine::Delegate<void()>;
+    using OnCompareCDNBuildVersionResult = engine::Delegate<void(bool needDownloadapp)>;
+    using OnCompareCDNResult = engine::Delegate<void(std::vector<GFileBundleInfoPtr> diffFilesInfo, float totalByteSize)>;
+    // DownloadBundleByTag: size still to download, bytes so far, files, files arrived; and the end.
+    using OnTagProgress = engine::Delegate<void(float totalSize, float loadedSize, int32_t fileCount, int32_t loadedCount)>;
+    using OnTagComplete = engine::Delegate<void(bool allArrived)>;
+    using OnDownLoadFileComplete = engine::Delegate<void(engine::ByteArrayPtr bytes)>;
 
     static constexpr const char* FILENAME_FILES_TXT = "bundleFiles.txt";
     static constexpr const char* FILENAME_BUILDVERSION_TXT = "buildversion.txt";
@@ -64,8 +70,8 @@ public:
     void SetWriteBundleInfoDirty() { _writeBundleInfoDirty = true; }
 
     // The write-back check, every frame once the catalogue was loaded.
-    void OnTick();
-    void OnLateTick() {}
+    void OnTick() override;
+    void OnLateTick() override {}
 
     const BundleInfoMapPtr& GetStorageBundlesInfo() const { return _storageBundlesInfo; }
     void SetStorageBundlesInfo(BundleInfoMapPtr map);

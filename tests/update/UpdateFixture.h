@@ -8,6 +8,8 @@
 #include "common/Util.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "kernel/TickRunner.h"
+#include "update/GFileManager.h"
 #include "update/ResourcePathSource.h"
 
 namespace Rare::testing {
@@ -26,14 +28,23 @@ protected:
         app.streamingAssetsPath = (root_ / "package").string();
         app.dataPath = (root_ / "app").string();
         ResourcePathSource::Get().Reset();
+        TickRunner::GetInstance()->Init();
         engine::files::CreateDirectory(DataFolder());
         engine::files::CreateDirectory(PackageBundleFolder());
     }
     void TearDown() override {
+        // Managers of this test leave the process-wide tick list with it.
+        for (auto& m : managers_) TickRunner::GetInstance()->RemoveTicker(m);
+        TickRunner::GetInstance()->Update();
         ResourcePathSource::Get().Reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
         engine::Runtime::Get().Reset();
+    }
+
+    std::shared_ptr<GFileManager> NewManager() {
+        managers_.push_back(std::make_shared<GFileManager>());
+        return managers_.back();
     }
 
     std::string DataFolder() const { return DOVoruruvod::Util::DataPath(); }
@@ -45,6 +56,7 @@ protected:
 
 private:
     std::filesystem::path root_;
+    std::vector<std::shared_ptr<GFileManager>> managers_;
 };
 
 }  // namespace Rare::testing

@@ -17,7 +17,8 @@ GFileBundleInfoPtr Record(const std::string& line) {
 }
 
 TEST_F(CatalogueManager, PathsJoinThePackageAndDataFolders) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     EXPECT_EQ(m.GetBundlesInfoConfigStreamingAssetsPath(), PackageBundleFolder() + "/bundleFiles.txt");
     EXPECT_EQ(m.GetBuildVersionConfigPersistentDataPath(), DataFolder() + "buildversion.txt");
     EXPECT_EQ(m.GetBundlesTableConfigStreamingAssetsPath(), PackageBundleFolder() + "/bundles_table.txt");
@@ -28,7 +29,8 @@ TEST_F(CatalogueManager, PathsJoinThePackageAndDataFolders) {
 
 TEST_F(CatalogueManager, LoadPutsFreshRecordsAndKeepsOtherNames) {
     WriteData("bundleFiles.txt", "a.ab|a_1.ab|10|h1|2|ui|0\r\nshort|line\rb.ab|b_1.ab|20|h2|1|UI|0\n\na.ab|a_2.ab|11|h3|2|ui|0");
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     auto kept = Record("k.ab|k_1.ab|1|hk|3|ui|1");
     m.UpdateStorageBundleInfo(kept);
     engine::LogCapture log;
@@ -45,13 +47,15 @@ TEST_F(CatalogueManager, LoadPutsFreshRecordsAndKeepsOtherNames) {
 TEST_F(CatalogueManager, LoadInTheEditorReadsNothing) {
     WriteData("bundleFiles.txt", "a.ab|a_1.ab|10|h1|2|ui|0\n");
     engine::App().platform = engine::RuntimePlatform::LinuxEditor;
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     m.LoadBundlesInfo();
     EXPECT_EQ(m.GetStorageBundlesInfo()->Count(), 0u);
 }
 
 TEST_F(CatalogueManager, MissingCatalogueIsReportedAndLeavesTheMapAlone) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     engine::LogCapture log;
     m.LoadBundlesInfo();
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
@@ -59,7 +63,8 @@ TEST_F(CatalogueManager, MissingCatalogueIsReportedAndLeavesTheMapAlone) {
 }
 
 TEST_F(CatalogueManager, QueriesByNameTagAndLocation) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     for (const char* line : {"n.ab|n|1|h|0|ui|0", "s.ab|s|2|h|1|ui|0", "d.ab|d|4|h|2|ui|0", "c.ab|c|8|h|3|ui|1", "c2.ab|c2|16|h|3|ui|1",
                              "x.ab|x|32|h|7|UI|0", "y.ab|y|64|h|3|UI|1"})
         m.UpdateStorageBundleInfo(Record(line));
@@ -78,7 +83,8 @@ TEST_F(CatalogueManager, QueriesByNameTagAndLocation) {
 }
 
 TEST_F(CatalogueManager, UpdateStoresANewObjectAndCopiesIntoAKnownOne) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     auto first = Record("a.ab|a_1.ab|1|h1|2|ui|0");
     m.UpdateStorageBundleInfo(first);
     first->bundleTag = "changed";
@@ -91,7 +97,8 @@ TEST_F(CatalogueManager, UpdateStoresANewObjectAndCopiesIntoAKnownOne) {
 }
 
 TEST_F(CatalogueManager, WriteReplacesTheFileAndSkipsUnwritableRecords) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     m.WriteStorageBundlesInfoToFilesTxt();
     EXPECT_EQ(ReadData("bundleFiles.txt"), "");
     m.UpdateStorageBundleInfo(Record("a.ab|a_1.ab|1|h1|2|ui|0"));
@@ -112,14 +119,16 @@ TEST_F(CatalogueManager, ACrashBeforeTheRenameLeavesTheOldCatalogueWhole) {
     const std::string old = "a.ab|a_1.ab|1|h1|2|ui|0\n";
     WriteData("bundleFiles.txt", old);
     WriteData("bundleFiles.txt.tmp999_0", "a.ab|a_2.ab|1|h");  // what a crash would leave
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     m.LoadBundlesInfo();
     EXPECT_EQ(m.GetBundleInfo("a.ab")->nameWithHash, "a_1.ab");
     EXPECT_EQ(ReadData("bundleFiles.txt"), old);
 }
 
 TEST_F(CatalogueManager, AFailedWriteKeepsTheDirtyMark) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     m.UpdateStorageBundleInfo(Record("a.ab|a_1.ab|1|h1|2|ui|0"));
     m.SetWriteBundleInfoDirty();
     engine::files::CreateDirectory(DataFile("bundleFiles.txt"));  // a folder where the file goes
@@ -149,7 +158,8 @@ TEST_F(CatalogueManager, WriteBackTimingOnTheGameClock) {
         {16, true, false, false},  {30.5f, false, false, false},  {30.75f, false, true, true},
         {46, false, true, false},  {61.0f, false, false, false},  {61.25f, false, true, false},
     };
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     m.UpdateStorageBundleInfo(Record("a.ab|a_1.ab|1|h1|2|ui|0"));
     int writes = 0;
     for (const Step& s : steps) {
@@ -166,12 +176,35 @@ TEST_F(CatalogueManager, WriteBackTimingOnTheGameClock) {
 }
 
 TEST_F(CatalogueManager, ReplacingAMapRedirectsLookupsAndNullIsRefused) {
-    GFileManager m;
+    auto owner = NewManager();
+    GFileManager& m = *owner;
     auto other = std::make_shared<BundleInfoMap>();
     other->Put("z.ab", Record("z.ab|z|1|h|2|t|0"));
     m.SetStorageBundlesInfo(other);
     EXPECT_TRUE(m.HasBundleInfoOnStorage("z.ab"));
     EXPECT_THROW(m.SetStorageBundlesInfo(nullptr), engine::ArgumentNullException);
+}
+
+}  // namespace
+}  // namespace Rare
+
+namespace Rare {
+namespace {
+
+TEST_F(CatalogueManager, LoadJoinsTheTickListOnceAndTheListRunsTheCheck) {
+    WriteData("bundleFiles.txt", "a.ab|a_1.ab|10|h1|2|ui|0\n");
+    auto m = NewManager();
+    auto runner = TickRunner::GetInstance();
+    const size_t before = runner->TickerEntryCount();
+    m->LoadBundlesInfo();
+    m->LoadBundlesInfo();
+    EXPECT_TRUE(runner->HasTicker(m));
+    EXPECT_EQ(runner->TickerEntryCount(), before + 1);
+    m->SetWriteBundleInfoDirty();
+    std::filesystem::remove(DataFile("bundleFiles.txt"));
+    engine::GameClock().SetTime(20);
+    runner->Update();
+    EXPECT_EQ(ReadData("bundleFiles.txt"), "a.ab|a_1.ab|10|h1|2|ui|0\n");
 }
 
 }  // namespace

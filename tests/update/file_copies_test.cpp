@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         engine::App().platform = engine::RuntimePlatform::IPhonePlayer;
+        m = NewManager();
         engine::files::CreateDirectory(DataFolder());
         engine::files::CreateDirectory(PackageBundleFolder());
         engine::files::WriteText(Source("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
@@ -21,26 +22,26 @@ protected:
         engine::files::WriteText(Source("buildversion.txt"), "1.0.3.1");
     }
     std::string Source(const std::string& name) const { return PackageBundleFolder() + "/" + name; }
-    GFileManager m;
+    std::shared_ptr<GFileManager> m;
 };
 
 TEST_F(DirectCopies, AFolderDestinationKeepsTheSourceNameAndAFileDestinationIsTaken) {
     WriteData("bundleFiles.txt", "old");
     int completions = 0;
-    m.CopyFile(m.GetBundlesInfoConfigStreamingAssetsPath(), DataFolder(), [&] { ++completions; });
+    m->CopyFile(m->GetBundlesInfoConfigStreamingAssetsPath(), DataFolder(), [&] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ReadData("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
-    m.CopyFile(Source("bundles_table.txt"), DataFile("renamed.txt"));
+    m->CopyFile(Source("bundles_table.txt"), DataFile("renamed.txt"));
     EXPECT_EQ(ReadData("renamed.txt"), "table");
 }
 
 TEST_F(DirectCopies, CopyFilesCompletesOnceAndNeverPerItem) {
     int completions = 0, items = 0;
-    m.CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFolder(), [&] { ++completions; }, [&] { ++items; });
+    m->CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFolder(), [&] { ++completions; }, [&] { ++items; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(items, 0);
     EXPECT_EQ(ReadData("buildversion.txt"), "1.0.3.1");
-    m.CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFile("one.txt"));
+    m->CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFile("one.txt"));
     EXPECT_EQ(ReadData("one.txt"), "1.0.3.1");  // the last copy stays
 }
 
@@ -48,16 +49,16 @@ TEST_F(DirectCopies, EmptyListCompletesAtOnceOnEveryPlatform) {
     for (auto platform : {engine::RuntimePlatform::IPhonePlayer, engine::RuntimePlatform::Android}) {
         engine::App().platform = platform;
         int completions = 0;
-        m.CopyFiles({}, DataFolder(), [&] { ++completions; });
+        m->CopyFiles({}, DataFolder(), [&] { ++completions; });
         EXPECT_EQ(completions, 1);
     }
 }
 
 TEST_F(DirectCopies, MissingSourceOrFolderIsAnErrorOfTheCall) {
     int completions = 0;
-    EXPECT_THROW(m.CopyFile(Source("missing.txt"), DataFolder(), [&] { ++completions; }), engine::IOException);
-    EXPECT_THROW(m.CopyFile(Source("buildversion.txt"), DataFolder() + "nofolder/", [&] { ++completions; }), engine::IOException);
-    EXPECT_THROW(m.CopyFiles({Source("buildversion.txt"), Source("missing.txt")}, DataFolder(), [&] { ++completions; }),
+    EXPECT_THROW(m->CopyFile(Source("missing.txt"), DataFolder(), [&] { ++completions; }), engine::IOException);
+    EXPECT_THROW(m->CopyFile(Source("buildversion.txt"), DataFolder() + "nofolder/", [&] { ++completions; }), engine::IOException);
+    EXPECT_THROW(m->CopyFiles({Source("buildversion.txt"), Source("missing.txt")}, DataFolder(), [&] { ++completions; }),
                  engine::IOException);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(ReadData("buildversion.txt"), "1.0.3.1");  // copies before the failure stay
@@ -66,8 +67,8 @@ TEST_F(DirectCopies, MissingSourceOrFolderIsAnErrorOfTheCall) {
 TEST_F(DirectCopies, ACopyOntoItsOwnSourceIsRefusedAndTheSourceSurvives) {
     engine::LogCapture log;
     int completions = 0;
-    m.CopyFile(Source("buildversion.txt"), PackageBundleFolder() + "/", [&] { ++completions; });
-    m.CopyFiles({Source("buildversion.txt")}, PackageBundleFolder() + "/./buildversion.txt", [&] { ++completions; });
+    m->CopyFile(Source("buildversion.txt"), PackageBundleFolder() + "/", [&] { ++completions; });
+    m->CopyFiles({Source("buildversion.txt")}, PackageBundleFolder() + "/./buildversion.txt", [&] { ++completions; });
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
     EXPECT_EQ(engine::files::ReadText(Source("buildversion.txt")), "1.0.3.1");
@@ -75,15 +76,15 @@ TEST_F(DirectCopies, ACopyOntoItsOwnSourceIsRefusedAndTheSourceSurvives) {
 
 TEST_F(DirectCopies, CacheFilesTakeOnlyPlainNames) {
     WriteData("level.json", "{}");
-    EXPECT_TRUE(m.HasCacheFile("level.json"));
-    EXPECT_FALSE(m.HasCacheFile("missing.json"));
-    EXPECT_EQ(m.ReadCacheFile("level.json")->Vector(), (engine::files::Bytes{'{', '}'}));
-    EXPECT_THROW(m.ReadCacheFile("missing.json"), engine::FileNotFoundException);
+    EXPECT_TRUE(m->HasCacheFile("level.json"));
+    EXPECT_FALSE(m->HasCacheFile("missing.json"));
+    EXPECT_EQ(m->ReadCacheFile("level.json")->Vector(), (engine::files::Bytes{'{', '}'}));
+    EXPECT_THROW(m->ReadCacheFile("missing.json"), engine::FileNotFoundException);
     engine::files::WriteText(Root() + "/persistent/outside.json", "x");
     engine::LogCapture log;
     for (const char* name : {"../outside.json", "/etc/passwd", "a/b", "..", ""}) {
-        EXPECT_FALSE(m.HasCacheFile(name)) << name;
-        EXPECT_THROW(m.ReadCacheFile(name), engine::ArgumentException) << name;
+        EXPECT_FALSE(m->HasCacheFile(name)) << name;
+        EXPECT_THROW(m->ReadCacheFile(name), engine::ArgumentException) << name;
     }
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 10u);
 }
