@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/text/Deflate.h"
 #include "net/GByteArray.h"
+#include "net/ResidueParity.h"
 
 namespace {
 
@@ -39,49 +40,27 @@ void Put(uint8_t* p, U bits, bool big) {
     }
 }
 
-// The checksum's table for one (seed, len): the key entry each byte value selects.
-struct SumTable {
-    uint8_t entry[256];
-    bool valid = true;
-    SumTable(int seed, int len, const engine::ByteArray& key) {
-        for (int b = 0; b < 256; ++b) {
-            int k = KeyIndex(int64_t(seed) + len + b);
-            if (k < 0 || static_cast<size_t>(k) >= key.Length()) {
-                valid = false;
-                entry[b] = 0;
-            } else {
-                entry[b] = key[k];
-            }
-        }
-    }
-};
-
-uint8_t XorOver(const SumTable& t, const uint8_t* d, size_t n) {
-    uint8_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        r0 ^= t.entry[d[i]];
-        r1 ^= t.entry[d[i + 1]];
-        r2 ^= t.entry[d[i + 2]];
-        r3 ^= t.entry[d[i + 3]];
-    }
-    for (; i < n; ++i) r0 ^= t.entry[d[i]];
-    return r0 ^ r1 ^ r2 ^ r3;
-}
-
 // The checksum over several pieces that together are len bytes.
 int CheckSumPieces(int seed, int len, std::initializer_list<std::span<const uint8_t>> pieces, const engine::ByteArray& key) {
     if (len < 1) return 0;
-    SumTable t(seed, len, key);
-    if (!t.valid) {
-        for (auto p : pieces)
-            for (uint8_t b : p) {
-                int k = KeyIndex(int64_t(seed) + len + b);
-                if (k < 0 || static_cast<size_t>(k) >= key.Length()) IndexError();
-            }
+    const int64_t base = int64_t(seed) + len;
+    const size_t keyLen = GSocketDefine::encrypt_key_len;
+    if (base >= 0 && base + 255 <= INT32_MAX && key.Length() >= keyLen) {
+        uint32_t odd = 0;
+        for (auto p : pieces) odd ^= ResidueParity30(p);
+        uint8_t r = 0;
+        for (size_t j = 0; j < keyLen; ++j)
+            if (odd >> j & 1) r ^= key[(static_cast<size_t>(base) + j) % keyLen];
+        return r;
     }
+    // A negative sum or a short table: index byte by byte, failing where the index does.
     uint8_t r = 0;
-    for (auto p : pieces) r ^= XorOver(t, p.data(), p.size());
+    for (auto p : pieces)
+        for (uint8_t b : p) {
+            int k = KeyIndex(base + b);
+            if (k < 0 || static_cast<size_t>(k) >= key.Length()) IndexError();
+            r ^= key[k];
+        }
     return r;
 }
 
