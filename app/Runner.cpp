@@ -71,6 +71,7 @@ int Run(const RunnerOptions& o) {
         player.Step(delta);
     }
     player.Quit();
+    player.Reset();  // cancels what still waits, so nothing outlives the run
     return 0;
 }
 

@@ -15,7 +15,7 @@ SceneObject::~SceneObject() {
 
 std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* parent) {
     World& w = TheWorld();
-    if (parent && (parent->IsDestroyed() || !parent->sceneObject()))
+    if (parent && !World::CanParent(*parent))
         throw ArgumentException("cannot create a scene object under a destroyed parent");
     auto o = w.NewObject(std::move(name));
     if (parent) w.PlaceChild(o, parent);

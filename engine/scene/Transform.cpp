@@ -180,7 +180,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!o || IsDestroyed()) throw InvalidOperationException("cannot reparent a destroyed transform");
     if (newParent && newParent->IsChildOf(this))
         throw ArgumentException("cannot make a transform a child of itself or of one of its descendants");
-    if (newParent && (newParent->IsDestroyed() || !newParent->sceneObject()))
+    if (newParent && !World::CanParent(*newParent))
         throw ArgumentException("cannot parent to a destroyed transform");
     if (newParent == parent_) return;
     // Template objects stay in their template and scene objects out of every template, so no

@@ -67,6 +67,11 @@ void World::PlaceChild(const std::shared_ptr<SceneObject>& o, Transform* parent)
     SetSceneRecursive(*o, parent->sceneObject()->scene_);
 }
 
+bool World::CanParent(const Transform& t) {
+    const SceneObject* o = t.sceneObject();
+    return o && !t.IsDestroyed() && !o->IsDestroyed() && !o->dying_;
+}
+
 void World::Unlink(SceneObject& o) {
     auto same = [&o](const std::shared_ptr<SceneObject>& p) { return p.get() == &o; };
     if (Transform* p = o.transform_->parent_) std::erase_if(p->children_, same);

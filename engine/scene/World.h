@@ -32,6 +32,8 @@ public:
     void PlaceChild(const std::shared_ptr<SceneObject>& o, Transform* parent);
     void SetSceneRecursive(SceneObject& o, Scene* scene);
     void Unlink(SceneObject& o);  // out of its parent's children or its scene's roots
+    // False for a transform whose object is destroyed or being destroyed.
+    static bool CanParent(const Transform& t);
     void AttachComponent(SceneObject& o, const std::shared_ptr<SceneComponent>& c);
     void RefreshActive(SceneObject& o);
     void CreateAndEnable(SceneComponent* c);

@@ -101,3 +101,22 @@ TEST_F(SceneTest, AddingToADestroyedObjectFails) {
     DestroyImmediate(o);
     EXPECT_THROW(o->AddComponent<Recorder>(), InvalidOperationException);
 }
+
+TEST_F(SceneTest, NothingJoinsAnObjectWhileItIsBeingDestroyed) {
+    struct Clinger : SceneComponent {
+        bool refused = false;
+        void OnDestroyed() override {
+            try {
+                SceneObject::Create("late child", transformPtr());
+            } catch (const ArgumentException&) {
+                refused = true;
+            }
+        }
+        Transform* transformPtr() const { return sceneObject()->transformPtr(); }
+    };
+    auto o = SceneObject::Create("A");
+    auto c = o->AddComponent<Clinger>();
+    DestroyImmediate(o);
+    EXPECT_TRUE(c->refused);
+    EXPECT_EQ(o->transform()->childCount(), 0);
+}

@@ -59,6 +59,9 @@ TEST_F(SceneTest, TemplatesCloneTheirTreeUnderAParent) {
     EXPECT_EQ(clone->GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(clone->transform()->Find("Bar")->gameObject()->GetComponentInParent<Counter>(), clone->GetComponent<Counter>());
 
+    auto placed = Instantiate(*t, Vector3(5, 0, 0), Quaternion::Euler(0, 90, 0), uiRoot->transformPtr());
+    EXPECT_EQ(placed->transform()->position(), Vector3(5, 0, 0));
+
     auto second = Instantiate(*clone);
     EXPECT_EQ(second->GetName(), "Panel(Clone)(Clone)");
     EXPECT_EQ(second->transform()->parent(), nullptr);
