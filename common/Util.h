@@ -10,10 +10,16 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LegacyAnimation.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/UIRect.h"
 
 namespace DOVoruruvod {
 
@@ -58,6 +64,29 @@ public:
     static void ClearChild(const TransformPtr& go);
     static void ClearChildImmediate(const TransformPtr& go);
     static void ClearMemory() {}
+
+    // --- draw order, skeletons, UI sizes, cameras, animation, navigation ---
+    static void SetSortingLayerAndChildren(const TransformPtr& tsf, const std::string& sortingLayerName);
+    static void SetNodeLayerAndSortingLayer(const TransformPtr& tsf, const std::string& layerName,
+                                            const std::string& sortingLayerName);
+    // Relative: adds orderIdx to every renderer's order in the subtree.
+    static void SetRenderOrder(const TransformPtr& tsf, int32_t orderIdx);
+    // Absolute: every renderer in the subtree takes GetParentOrder(tsf).
+    static void SetRenderOrderWithParent(const TransformPtr& tsf);
+    // The order of the nearest canvas on tsf's object or its ancestors; 0 without one.
+    static int32_t GetParentOrder(const TransformPtr& tsf);
+    static void ShareSkeletonInstance(const std::shared_ptr<engine::SkinnedMeshRenderer>& targetSkin,
+                                      const std::shared_ptr<engine::SkinnedMeshRenderer>& tempSkin, const ObjectPtr& target);
+    // The largest size delta found in rect (and, when deep, its UI-rectangle subtree).
+    static engine::Vector2 GetRectTransformPreferredSize(const std::shared_ptr<engine::UIRect>& rect, bool isDeep = false,
+                                                         float currWidth = 0, float currHeight = 0);
+    // Adds mode to the camera's flags; a none camera is ignored.
+    static void EnableCameraDepthTextureMode(const std::shared_ptr<engine::Camera>& cam, engine::DepthTextureMode mode);
+    static std::shared_ptr<engine::AnimationState> GetAnimationState(const std::shared_ptr<engine::Animation>& animation,
+                                                                     const std::string& name);
+    static engine::Navigation GetButtonNavigationNone();
+    // Speed, then normalised time = -speed clamped to 0..1 (negative speeds play from the end).
+    static void SetAnimationSpeed(const std::shared_ptr<engine::Animation>& anim, const std::string& clipName, float speed);
 
     // --- native-only helpers (T a component type) ---
     template <class T>

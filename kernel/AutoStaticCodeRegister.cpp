@@ -4,6 +4,44 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/AbstractCommand.h"
+#include "common/AbstractCommand_Wrap.h"
+#include "common/AppConst.h"
+#include "common/CacheUtil.h"
+#include "common/CacheUtil_Wrap.h"
+#include "common/CollectionsHelper.h"
+#include "common/CollectionsHelper_Wrap.h"
+#include "common/ComponentExtensions.h"
+#include "common/ComponentExtensions_Wrap.h"
+#include "common/CompositeCommand.h"
+#include "common/CompositeCommand_Wrap.h"
+#include "common/DOVoruruvod_AppConst_Wrap.h"
+#include "common/DOVoruruvod_GameObjectPool_Wrap.h"
+#include "common/DOVoruruvod_ObjectPoolManager_Wrap.h"
+#include "common/DOVoruruvod_PoolInfo_Wrap.h"
+#include "common/DOVoruruvod_Util_Wrap.h"
+#include "common/DebugOptions.h"
+#include "common/DebugOptions_Wrap.h"
+#include "common/EncryptUtil.h"
+#include "common/EncryptUtil_Wrap.h"
+#include "common/GDebug.h"
+#include "common/GDebug_Wrap.h"
+#include "common/GameObjectPool.h"
+#include "common/IDispose.h"
+#include "common/IDispose_Wrap.h"
+#include "common/JProxy.h"
+#include "common/JProxy_Wrap.h"
+#include "common/LevelHelper.h"
+#include "common/LevelHelper_Wrap.h"
+#include "common/ObjectPoolManager.h"
+#include "common/PlatformUtil.h"
+#include "common/PlatformUtil_Wrap.h"
+#include "common/PoolInfo.h"
+#include "common/StorageUtil.h"
+#include "common/StorageUtil_Wrap.h"
+#include "common/StringUtils.h"
+#include "common/StringUtils_Wrap.h"
+#include "common/Util.h"
 #include "engine/script/ScriptEnv.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/ApplicationTs_Wrap.h"
@@ -48,6 +86,26 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"TsHelper", &Bind<TsHelper, TsHelper_Wrap>},
         {"Js.JsBinding", &Bind<Js::JsBinding, Js_JsBinding_Wrap>},
         {"Js.JsArg", &Bind<Js::JsArg, Js_JsArg_Wrap>},
+        // Commands, pools and utilities.
+        {"AbstractCommand", &Bind<AbstractCommand, AbstractCommand_Wrap>},
+        {"CompositeCommand", &Bind<CompositeCommand, CompositeCommand_Wrap>},
+        {"JProxy", &Bind<JProxy, JProxy_Wrap>},
+        {"CacheUtil", &Bind<CacheUtil, CacheUtil_Wrap>},
+        {"CollectionsHelper", &Bind<CollectionsHelper, CollectionsHelper_Wrap>},
+        {"ComponentExtensions", &Bind<ComponentExtensions, ComponentExtensions_Wrap>},
+        {"EncryptUtil", &Bind<EncryptUtil, EncryptUtil_Wrap>},
+        {"GDebug", &Bind<GDebug, GDebug_Wrap>},
+        {"IDispose", &Bind<IDispose, IDispose_Wrap>},
+        {"LevelHelper", &Bind<LevelHelper, LevelHelper_Wrap>},
+        {"PlatformUtil", &Bind<PlatformUtil, PlatformUtil_Wrap>},
+        {"StorageUtil", &Bind<StorageUtil, StorageUtil_Wrap>},
+        {"StringUtils", &Bind<StringUtils, StringUtils_Wrap>},
+        {"DebugOptions", &Bind<DebugOptions, DebugOptions_Wrap>},
+        {"DOVoruruvod.AppConst", &Bind<DOVoruruvod::AppConst, DOVoruruvod_AppConst_Wrap>},
+        {"DOVoruruvod.ObjectPoolManager", &Bind<DOVoruruvod::ObjectPoolManager, DOVoruruvod_ObjectPoolManager_Wrap>},
+        {"DOVoruruvod.PoolInfo", &Bind<DOVoruruvod::PoolInfo, DOVoruruvod_PoolInfo_Wrap>},
+        {"DOVoruruvod.GameObjectPool", &Bind<DOVoruruvod::GameObjectPool, DOVoruruvod_GameObjectPool_Wrap>},
+        {"DOVoruruvod.Util", &Bind<DOVoruruvod::Util, DOVoruruvod_Util_Wrap>},
     };
     return table;
 }

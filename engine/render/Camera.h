@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/DepthTextureMode.h"
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     int cullingMask = -1;
     Rect rect{0, 0, 1, 1};
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static std::shared_ptr<Camera> main();
@@ -38,6 +40,7 @@ public:
         c.orthographic = orthographic, c.orthographicSize = orthographicSize, c.fieldOfView = fieldOfView;
         c.nearClipPlane = nearClipPlane, c.farClipPlane = farClipPlane, c.depth = depth;
         c.clearFlags = clearFlags, c.backgroundColor = backgroundColor, c.cullingMask = cullingMask, c.rect = rect;
+        c.depthTextureMode = depthTextureMode;
     }
 };
 

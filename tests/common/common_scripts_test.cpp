@@ -1,0 +1,23 @@
+// Script-level tests of the commands and utilities bindings.
+#include "engine/core/Runtime.h"
+#include "engine/java/JavaException.h"
+#include "engine/java/JavaVm.h"
+#include "tests/support/ScriptHarness.h"
+
+QM_SCRIPT_TEST(CommonScripts, Commands, "common/commands.js")
+QM_SCRIPT_TEST(CommonScripts, Utilities, "common/utilities.js")
+
+TEST(CommonScripts, JavaErrorsReachScripts) {
+    using namespace engine::java;
+    JavaVm::Get().Reset();
+    JavaClassDef c;
+    c.name = "com.example.Counter";
+    c.constructor = [](JavaInstance&) {};
+    c.methods["next"].push_back({JavaType::Int, {}, [](JavaInstance*, auto&) -> JavaValue { return 41; }});
+    c.methods["fail"].push_back({JavaType::Int, {}, [](JavaInstance*, auto&) -> JavaValue {
+                                     throw JavaException("java.lang.IllegalStateException", "no more", "com.example.Counter.fail(Counter.java:3)");
+                                 }});
+    JavaVm::Get().RegisterClass(std::move(c));
+    qmtest::ExpectScriptPasses("common/jproxy.js");
+    JavaVm::Get().Reset();
+}

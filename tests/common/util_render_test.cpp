@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "common/Util.h"
+#include "engine/scene/Player.h"
+#include "engine/ui/Canvas.h"
+
+using DOVoruruvod::Util;
+using engine::SceneObject;
+
+namespace {
+
+class RenderHelpers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Player::Get().Reset();
+        root = SceneObject::Create("root");
+        canvas = root->AddComponent<engine::Canvas>();
+        canvas->sortingOrder = 20;
+        node = SceneObject::Create("node", root->transformPtr());
+        a = SceneObject::Create("a", node->transformPtr())->AddComponent<engine::Renderer>();
+        b = SceneObject::Create("b", a->transform().get())->AddComponent<engine::Renderer>();
+        b->sceneObject()->SetActive(false);
+        b->sortingOrder = 3;
+    }
+    void TearDown() override { engine::Player::Get().Reset(); }
+    std::shared_ptr<SceneObject> root, node;
+    std::shared_ptr<engine::Canvas> canvas;
+    std::shared_ptr<engine::Renderer> a, b;
+};
+
+}  // namespace
+
+TEST_F(RenderHelpers, RelativeAndAbsoluteRenderOrder) {
+    Util::SetRenderOrder(node->transform(), 5);
+    EXPECT_EQ(a->sortingOrder, 5);
+    EXPECT_EQ(b->sortingOrder, 8) << "inactive objects are part of the subtree";
+    EXPECT_EQ(Util::GetParentOrder(node->transform()), 20);
+    Util::SetRenderOrderWithParent(node->transform());
+    EXPECT_EQ(a->sortingOrder, 20);
+    EXPECT_EQ(b->sortingOrder, 20);
+    auto lone = SceneObject::Create("lone");
+    EXPECT_EQ(Util::GetParentOrder(lone->transform()), 0);
+    EXPECT_THROW(Util::SetRenderOrder(nullptr, 1), engine::NullReferenceException);
+}
+
+TEST_F(RenderHelpers, SortingLayersAndLayers) {
+    auto inner = SceneObject::Create("inner", node->transformPtr())->AddComponent<engine::Canvas>();
+    Util::SetNodeLayerAndSortingLayer(node->transform(), "UI", "Top");
+    EXPECT_EQ(node->layer(), 5);
+    EXPECT_EQ(b->sceneObject()->layer(), 5);
+    EXPECT_EQ(a->sortingLayerName, "Top");
+    EXPECT_EQ(b->sortingLayerName, "Top");
+    EXPECT_EQ(inner->sortingLayerName, "Top");
+    EXPECT_EQ(canvas->sortingLayerName, "Default") << "outside the subtree";
+}
+
+TEST_F(RenderHelpers, PreferredSize) {
+    auto rect = node->AddComponent<engine::UIRect>();
+    rect->sizeDelta = {200, 50};
+    auto child = SceneObject::Create("wide", node->transformPtr())->AddComponent<engine::UIRect>();
+    child->sizeDelta = {300, 10};
+    auto grandchild = SceneObject::Create("tall", child->transform().get())->AddComponent<engine::UIRect>();
+    grandchild->sizeDelta = {1, 90};
+    EXPECT_EQ(Util::GetRectTransformPreferredSize(rect), engine::Vector2(200, 50));
+    EXPECT_EQ(Util::GetRectTransformPreferredSize(rect, true), engine::Vector2(300, 90));
+    EXPECT_EQ(Util::GetRectTransformPreferredSize(rect, false, 500), engine::Vector2(500, 50));
+    EXPECT_EQ(Util::GetRectTransformPreferredSize(nullptr, true), engine::Vector2(0, 0));
+    // "a" has no UI rectangle: it yields (0, 0) and its children are not visited.
+    grandchild->transform()->SetParent(a->transform().get(), false);
+    EXPECT_EQ(Util::GetRectTransformPreferredSize(rect, true), engine::Vector2(300, 50));
+}
+
+TEST_F(RenderHelpers, SkeletonCameraAnimationNavigation) {
+    auto body = SceneObject::Create("body");
+    auto hip = SceneObject::Create("hip", body->transformPtr());
+    auto skinHost = SceneObject::Create("temp");
+    auto temp = skinHost->AddComponent<engine::SkinnedMeshRenderer>();
+    temp->bones = {SceneObject::Create("hip")->transform(), SceneObject::Create("tail")->transform()};
+    auto target = body->AddComponent<engine::SkinnedMeshRenderer>();
+    Util::ShareSkeletonInstance(target, temp, body);
+    ASSERT_EQ(target->bones.size(), 2u);
+    EXPECT_EQ(target->bones[0], hip->transform());
+    EXPECT_EQ(target->bones[1], nullptr);
+    temp->bones.push_back(nullptr);
+    EXPECT_THROW(Util::ShareSkeletonInstance(target, temp, body), engine::NullReferenceException);
+
+    auto cam = SceneObject::Create("cam")->AddComponent<engine::Camera>();
+    Util::EnableCameraDepthTextureMode(cam, engine::DepthTextureMode::Depth);
+    Util::EnableCameraDepthTextureMode(cam, engine::DepthTextureMode::DepthNormals);
+    EXPECT_EQ(int(cam->depthTextureMode), 3);
+    Util::EnableCameraDepthTextureMode(nullptr, engine::DepthTextureMode::Depth);
+
+    auto anim = SceneObject::Create("anim")->AddComponent<engine::Animation>();
+    auto walk = anim->AddClip("walk");
+    EXPECT_EQ(Util::GetAnimationState(anim, "walk"), walk);
+    const std::pair<float, float> speeds[] = {{-1, 1}, {-0.5f, 0.5f}, {2, 0}, {-3, 1}};
+    for (auto [speed, time] : speeds) {
+        Util::SetAnimationSpeed(anim, "walk", speed);
+        EXPECT_EQ(walk->speed, speed);
+        EXPECT_EQ(walk->normalizedTime, time);
+    }
+    EXPECT_THROW(Util::SetAnimationSpeed(anim, "run", 1), engine::NullReferenceException);
+
+    auto nav = Util::GetButtonNavigationNone();
+    EXPECT_EQ(nav.mode, engine::Navigation::Mode::None);
+    EXPECT_FALSE(nav.wrapAround);
+    EXPECT_FALSE(nav.selectOnUp || nav.selectOnDown || nav.selectOnLeft || nav.selectOnRight);
+}
