@@ -33,6 +33,7 @@
 // - Constructors: `Overloads<T(A...), T(B...)>(Defaults{...}, Defaults{...})`, defaults given per
 //   signature in order; without a Constructor (or with NoConstructor()) `new` yields no object,
 //   as for abstract, static and interface types. Structures also get the all-zero form.
+//   ConstructWith(factory[, Defaults]) adds a signature made by a creation function.
 // - Static members: StaticMethod, StaticProperty(name, getter[, setter]), StaticField(name, &var)
 //   (a const variable is read-only).
 // - Properties take getter and optional setter member functions (or lambdas over T&);
@@ -52,6 +53,7 @@
 //
 // A failure inside a native member reaches the script as
 // "native exception:" + message + ",stack:" + stack.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -287,6 +289,14 @@ void AddCandidates(std::vector<Candidate>& out, Call call, Defs defs, TypeList<A
     }
 }
 
+// The all-zero value of a structure (not its default: a quaternion's default is the identity).
+template <class T>
+T ZeroValue() {
+    T v{};
+    if constexpr (std::is_trivially_copyable_v<T>) std::memset(static_cast<void*>(&v), 0, sizeof v);
+    return v;
+}
+
 // One callback for a name: the unchecked path for a single plain signature, else selection.
 BindingMemberCallback Dispatch(std::string name, std::vector<Candidate> candidates, bool constructor);
 
@@ -339,6 +349,14 @@ public:
     BindingBuilder& Constructor(Overloads<Sigs...> overloads) {
         static_assert((std::is_same_v<typename binding::CtorSig<Sigs>::Type, T> && ...), "constructor signatures must make T");
         for (auto& c : overloads.candidates) ctors_.push_back(std::move(c));
+        return *this;
+    }
+    // A constructor signature made by a factory (a callable returning std::shared_ptr<T>, or T
+    // for a structure), for types built through a creation function.
+    template <class F, class... D>
+    BindingBuilder& ConstructWith(F factory, Defaults<D...> defs = Defaults<>()) {
+        using Tr = binding::FnTraits<F>;
+        binding::AddCandidates<T, false, typename Tr::Ret>(ctors_, factory, defs, typename Tr::Args{});
         return *this;
     }
     // No object from `new` (abstract, static and interface types).
@@ -446,7 +464,7 @@ public:
             auto ctors = ctors_;
             if constexpr (binding::IsStructure<T> && std::is_default_constructible_v<T>)
                 ctors.push_back({0, false, [](CallInfo&) { return true; },
-                                 [](CallInfo& ci, size_t) { ci.result = ToScriptValue(ci.ctx, *ci.env, T{}); }});
+                                 [](CallInfo& ci, size_t) { ci.result = ToScriptValue(ci.ctx, *ci.env, binding::ZeroValue<T>()); }});
             if (!noConstructor_ && !ctors.empty()) {
                 auto dispatch = binding::Dispatch({}, std::move(ctors), true);
                 info.constructor = [dispatch](CallInfo& ci) -> JSObjectRef {

@@ -3,3 +3,4 @@
 
 QM_SCRIPT_TEST(KernelScripts, Timer, "kernel/timer.js")
 QM_SCRIPT_TEST(KernelScripts, TickRunner, "kernel/tick_runner.js")
+QM_SCRIPT_TEST(EngineScripts, Values, "engine/values.js")

@@ -1,0 +1,117 @@
+// The registration table: the own types' order, lazy loaders, the 2-D vector's value copy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Exception.h"
+#include "engine/script/ScriptEnv.h"
+#include "engine/script/ScriptText.h"
+#include "kernel/AutoStaticCodeRegister.h"
+#include "kernel/BindingOrder.h"
+#include "kernel/TickRunner.h"
+
+namespace {
+
+// The own types in the order they are offered to scripts.
+const char* const kOwnOrder =
+    "ApplicationKernel ApplicationTs AtlasManager AtlasInfo BootstrapPanel NativeGlobal AbstractCommand CompositeCommand "
+    "GJsComponent GNetManager GResManager LoadedAssetBundle HUDBaseContent HUDBaseMesh HUDBloodContent HUDBloodQuad "
+    "HUDManager HUDQuad HUDSkipContent HUDSpriteContent HUDTextContent SkipMotionCurveData SkipMotionCurveScriptable "
+    "JProxy GAllAssetLoader GAssetBundleFromFileLoader GAssetBundleLoader GAssetLoader GBaseLoader GBinaryLoader "
+    "GEditorLoader GLoaderQueue GSceneLoader GTextLoader GTextureLoader GByteArray GByteBuffer GSocket GSocketDefine "
+    "GTCPSocket IMessageBase IServerConnector IServerInfoVO IServerService MessageBase RollText Analysis CorvidaSDK "
+    "GroMoreSDK SDKManager TexturePackerManager AnimateFrameData AnimateFrameInfo AtlasSpriteManager CircleList "
+    "DoubleClickButton GCustomDragEventDispatcher GDragEventDispatcher HybridUITween ImageContent ImageFreeRotate "
+    "Joystick LinkImageText LongClickButton LongClickToggle RangeScrollRect RichLabel TextExtension UIEffectDepth "
+    "UICircleText UICustomComboBox UICustomGraphicRaycaster UICustomMagneticScrollList UICustomNode UICustomNodeIgnore "
+    "UICustomNodeRoot UICustomNumberImage UICustomProgressBar UICustomScrollFlowList UICustomScrollList "
+    "UICustomScrollLoopList UICustomStandaloneNode UICustomTextGradient UIDrawModelData UIDrawModelPanelVO "
+    "UIImageCollider UILocalizationComponent UIParticleSystem UIRoot UIScrollRectSetting UnregularButtonWithCollider "
+    "UnderLine AnimationUtil AvatarFreeRotate BezierMovement CacheUtil CollectionsHelper ComponentExtensions "
+    "BezierMoveInfo CustomBezierMoveToDestination CustomMoveToDestination CustomParticalLength CustomParticalUV "
+    "CustomPunch CustomShake CustomSpiralMoveToDestination TweenPathUtil EncryptUtil EnterFrameTimer FingerHelper "
+    "FreeCameraControl GDebug IDispose ITicker ImageFind LevelHelper ParticleTargetMove PlatformUtil StorageUtil "
+    "StringUtils KobuCameraShake KobuLocalRotation KobuPositionLineMove KobuSpriteBillBoard TickRunner TimelineComp "
+    "TsHelper TweenConfig TweenExtention TweenAwaiter "
+    "DebugOptions "
+    "Rare.GFileBundleInfo Rare.GFileManager Rare.GWebManager Rare.AnimateSprite Rare.FaceAnimateSprite "
+    "DOVoruruvod.AppConst DOVoruruvod.ObjectPoolManager DOVoruruvod.PoolInfo DOVoruruvod.GameObjectPool "
+    "DOVoruruvod.Util Js.JsBinding Js.JsArg "
+    "DoubleClickButton.DoubleClickedEvent LinkImageText.HrefClickEvent LongClickButton.LongClickEvent "
+    "LongClickButton.LongClickEventEx RangeScrollRect.RangeScrollRectEvent RichLabel.HrefClickEvent "
+    "UnregularButtonWithCollider.ButtonClickerEvent";
+
+std::vector<std::string> Words(const char* text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TEST(Registration, OwnTypeOrderIsTheListedOne) {
+    auto expected = Words(kOwnOrder);
+    ASSERT_EQ(expected.size(), 130u + 1u + 12u + 7u);
+    std::vector<std::string> actual(StaticBindings::OwnTypeOrder().begin(), StaticBindings::OwnTypeOrder().end());
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(Registration, RegistersEngineTypesThenOwnTypesLazily) {
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    EXPECT_EQ(env.BuiltTypeCount(), 0u);
+    const auto& log = env.RegistrationLog();
+    ASSERT_EQ(log.size(), env.LoaderCount() + 1);  // one value copy
+
+    // The value copy follows the 2-D vector's loader at once.
+    auto vec = std::find(log.begin(), log.end(), "loader:engine.Vector2");
+    ASSERT_NE(vec, log.end());
+    ASSERT_NE(vec + 1, log.end());
+    EXPECT_EQ(*(vec + 1), "valuecopy:engine.Vector2");
+
+    // Own types come after every engine type, in the listed order.
+    auto order = Words(kOwnOrder);
+    size_t firstOwn = log.size(), lastEngine = 0, next = 0;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].rfind("loader:", 0) != 0) continue;
+        std::string name = log[i].substr(7);
+        if (name.rfind("engine.", 0) == 0) {
+            lastEngine = i;
+            continue;
+        }
+        firstOwn = std::min(firstOwn, i);
+        auto at = std::find(order.begin() + static_cast<std::ptrdiff_t>(next), order.end(), name);
+        ASSERT_NE(at, order.end()) << name << " is out of order or not an own type";
+        next = static_cast<size_t>(at - order.begin()) + 1;
+    }
+    EXPECT_LT(lastEngine, firstOwn);
+    EXPECT_NE(std::find(log.begin(), log.end(), "loader:EnterFrameTimer"), log.end());
+}
+
+TEST(Registration, ASecondLoaderForATypeIsAnError) {
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    EXPECT_THROW(env.AddLazyBindingLoader(engine::TypeOf<TickRunner>("TickRunner2"), [] { return engine::TypeBindingInfo{}; }),
+                 engine::ArgumentException);
+    EXPECT_THROW(env.AddLazyBindingLoader(engine::TypeOf<int>("TickRunner"), [] { return engine::TypeBindingInfo{}; }),
+                 engine::ArgumentException);
+}
+
+TEST(Registration, TypesAreBuiltOnFirstTouchOnly) {
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    env.RunScript("var N = require('native'); var t = N.EnterFrameTimer;", "t");
+    EXPECT_EQ(env.BuiltTypeCount(), 1u);
+    auto v = env.Evaluate(
+        "[typeof N.TickRunner.TickVO, typeof N.NoSuchType, typeof N.engine.Vector2].join(',')", "t");
+    EXPECT_EQ(engine::jsc::ToUtf8(env.Context(), v.Value()), "undefined,undefined,function");
+}
+
+TEST(Registration, MissingModuleIsAScriptError) {
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    try {
+        env.RunScript("require('NoSuchModule')", "chunk");
+        FAIL();
+    } catch (const engine::ScriptException& e) {
+        EXPECT_EQ(e.Message(), "Cannot find module 'NoSuchModule'");
+    }
+}
+
+}  // namespace

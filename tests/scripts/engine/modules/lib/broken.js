@@ -1,0 +1,2 @@
+function fail() { throw new Error('broken module'); }
+fail();
