@@ -1,0 +1,155 @@
+// Messages through the network manager beside a plain asio client doing the same work against
+// the same in-process server, in one run:
+// - round trips of 1 KiB bodies, the manager stepping frames back to back (no frame delay)
+//   until each answer has been dispatched;
+// - 100,000 one-way packets of 64-byte bodies from the server, received and dispatched.
+// Compare msgs_per_s of each Manager benchmark with its Plain twin.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "kernel/TickRunner.h"
+#include "net/GByteArray.h"
+#include "net/GNetManager.h"
+#include "net/GSocketDefine.h"
+#include "tests/support/TcpTestServer.h"
+
+using namespace qmtest;
+using asio::ip::tcp;
+
+namespace {
+
+constexpr size_t kRoundTripBody = 1024;
+constexpr int kOneWayPackets = 100000;
+constexpr size_t kOneWayBody = 64;
+
+const Bytes& OneWayStream() {
+    static const Bytes stream = [] {
+        Bytes all;
+        Bytes packet = TcpTestServer::Packet(3, Body(kOneWayBody));
+        all.reserve(packet.size() * kOneWayPackets);
+        for (int i = 0; i < kOneWayPackets; ++i) all.insert(all.end(), packet.begin(), packet.end());
+        return all;
+    }();
+    return stream;
+}
+
+void Rate(benchmark::State& state, int64_t messagesPerIteration) {
+    state.counters["msgs_per_s"] =
+        benchmark::Counter(double(state.iterations() * messagesPerIteration), benchmark::Counter::kIsRate);
+}
+
+// ---- The plain client: blocking asio calls on the benchmark's thread.
+
+struct PlainClient {
+    explicit PlainClient(int port) : socket(io) {
+        socket.connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), static_cast<uint16_t>(port)));
+        socket.set_option(tcp::no_delay(true));
+    }
+    asio::io_context io;
+    tcp::socket socket;
+};
+
+void BM_PlainRoundTrip(benchmark::State& state) {
+    TcpTestServer server;
+    server.SetEcho(true);
+    PlainClient client(server.Port());
+    Bytes packet = TcpTestServer::Packet(1, Body(kRoundTripBody));
+    Bytes reply(packet.size());
+    for (auto _ : state) {
+        asio::write(client.socket, asio::buffer(packet));
+        asio::read(client.socket, asio::buffer(reply));
+    }
+    Rate(state, 1);
+}
+
+void BM_PlainOneWay(benchmark::State& state) {
+    TcpTestServer server;
+    PlainClient client(server.Port());
+    server.WaitForClients(1);
+    std::array<uint8_t, 8192> buffer{};
+    Bytes pending;
+    for (auto _ : state) {
+        server.Write(OneWayStream());
+        int packets = 0;
+        while (packets < kOneWayPackets) {
+            size_t n = client.socket.read_some(asio::buffer(buffer));
+            pending.insert(pending.end(), buffer.begin(), buffer.begin() + n);
+            size_t at = 0;
+            while (pending.size() - at >= 16) {
+                size_t length = (size_t(pending[at + 2]) << 24) | (size_t(pending[at + 3]) << 16) |
+                                (size_t(pending[at + 4]) << 8) | pending[at + 5];
+                if (pending.size() - at - 16 < length) break;
+                Bytes message(pending.begin() + at + 16, pending.begin() + at + 16 + length);
+                benchmark::DoNotOptimize(message.data());
+                at += 16 + length;
+                ++packets;
+            }
+            pending.erase(pending.begin(), pending.begin() + at);
+        }
+    }
+    Rate(state, kOneWayPackets);
+}
+
+// ---- The network manager: frames of the tick list on the benchmark's thread.
+
+struct Manager {
+    explicit Manager(int port) {
+        engine::Runtime::Get().Reset();
+        TickRunner::GetInstance()->Init();
+        std::array<uint8_t, GSocketDefine::encrypt_key_len> key{};
+        for (size_t i = 0; i < key.size(); ++i) key[i] = uint8_t(i * 31 + 5);
+        GSocketDefine::SetKeyTable(key);
+        manager = std::make_shared<GNetManager>();
+        manager->Init([this](int, std::shared_ptr<GByteArray>) { ++received; }, nullptr, [this] { connected = true; });
+        manager->Connect("127.0.0.1", port);
+        WaitUntil([&] { return connected; }, [&] { Frame(); });
+    }
+    ~Manager() { manager->Disconnect(); }
+    static void Frame() {
+        engine::GameClock().BeginFrame(0);
+        TickRunner::GetInstance()->Update();
+    }
+    std::shared_ptr<GNetManager> manager;
+    int64_t received = 0;
+    bool connected = false;
+};
+
+void BM_ManagerRoundTrip(benchmark::State& state) {
+    TcpTestServer server;
+    server.SetEcho(true);
+    Manager m(server.Port());
+    Bytes body = Body(kRoundTripBody);
+    for (auto _ : state) {
+        int64_t want = m.received + 1;
+        m.manager->Send(1, GByteArray::FromBytes(body.data(), body.size()));
+        while (m.received < want) Manager::Frame();
+    }
+    Rate(state, 1);
+}
+
+void BM_ManagerOneWay(benchmark::State& state) {
+    TcpTestServer server;
+    Manager m(server.Port());
+    server.WaitForClients(1);
+    for (auto _ : state) {
+        int64_t want = m.received + kOneWayPackets;
+        server.Write(OneWayStream());
+        while (m.received < want) Manager::Frame();
+    }
+    Rate(state, kOneWayPackets);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainRoundTrip)->UseRealTime();
+BENCHMARK(BM_ManagerRoundTrip)->UseRealTime();
+BENCHMARK(BM_PlainOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagerOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
