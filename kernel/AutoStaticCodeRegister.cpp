@@ -62,6 +62,13 @@
 #include "kernel/TickRunner_Wrap.h"
 #include "kernel/TsHelper.h"
 #include "kernel/TsHelper_Wrap.h"
+#include "net/GByteArray.h"
+#include "net/GNetManager.h"
+#include "net/GNetManager_Wrap.h"
+#include "net/GSocket.h"
+#include "net/GSocket_Wrap.h"
+#include "net/GTCPSocket.h"
+#include "net/GTCPSocket_Wrap.h"
 
 namespace StaticBindings {
 
@@ -106,6 +113,10 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"DOVoruruvod.PoolInfo", &Bind<DOVoruruvod::PoolInfo, DOVoruruvod_PoolInfo_Wrap>},
         {"DOVoruruvod.GameObjectPool", &Bind<DOVoruruvod::GameObjectPool, DOVoruruvod_GameObjectPool_Wrap>},
         {"DOVoruruvod.Util", &Bind<DOVoruruvod::Util, DOVoruruvod_Util_Wrap>},
+        // TCP connection and network manager.
+        {"GNetManager", &Bind<GNetManager, GNetManager_Wrap>},
+        {"GSocket", &Bind<GSocket, GSocket_Wrap>},
+        {"GTCPSocket", &Bind<GTCPSocket, GTCPSocket_Wrap>},
     };
     return table;
 }
