@@ -47,6 +47,7 @@ engine::TypeBindingInfo DOVoruruvod_Util_Wrap::GetRegisterInfo() {
         .StaticMethod("ClearMemory", &Util::ClearMemory)
         .StaticMethod("HtmlStringToColor", &Util::HtmlStringToColor)
         .StaticMethod("ColorToHtmlString", &Util::ColorToHtmlString)
+        .StaticMethod("GetPlayableOutputsDict", &Util::GetPlayableOutputsDict)
         .StaticMethod("EnableCameraDepthTextureMode", &Util::EnableCameraDepthTextureMode)
         .StaticMethod("GetAnimationState", &Util::GetAnimationState)
         .StaticMethod("GetButtonNavigationNone", &Util::GetButtonNavigationNone)

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Object.h"
@@ -14,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LegacyAnimation.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +25,17 @@
 #include "engine/ui/UIRect.h"
 
 namespace DOVoruruvod {
+
+// A map from stream name to output binding that keeps the asset's order.
+class PlayableOutputMap : public engine::Object {
+public:
+    std::vector<std::pair<std::string, engine::PlayableBinding>> entries;
+    const engine::PlayableBinding* Find(const std::string& name) const {
+        for (auto& e : entries)
+            if (e.first == name) return &e.second;
+        return nullptr;
+    }
+};
 
 class Util : public engine::Object {
 public:
@@ -85,6 +99,9 @@ public:
     static std::shared_ptr<engine::AnimationState> GetAnimationState(const std::shared_ptr<engine::Animation>& animation,
                                                                      const std::string& name);
     static engine::Navigation GetButtonNavigationNone();
+    // Each output's binding under its stream name, in the asset's order; the first of a name
+    // stays. A director without an asset fails.
+    static std::shared_ptr<PlayableOutputMap> GetPlayableOutputsDict(const std::shared_ptr<engine::PlayableDirector>& director);
     // Speed, then normalised time = -speed clamped to 0..1 (negative speeds play from the end).
     static void SetAnimationSpeed(const std::shared_ptr<engine::Animation>& anim, const std::string& clipName, float speed);
 

@@ -84,6 +84,14 @@ engine::Navigation Util::GetButtonNavigationNone() {
     return nav;
 }
 
+std::shared_ptr<PlayableOutputMap> Util::GetPlayableOutputsDict(const std::shared_ptr<engine::PlayableDirector>& director) {
+    if (!director || !director->playableAsset) throw engine::NullReferenceException();
+    auto map = std::make_shared<PlayableOutputMap>();
+    for (auto& output : director->playableAsset->outputs)
+        if (!map->Find(output.streamName)) map->entries.emplace_back(output.streamName, output);
+    return map;
+}
+
 void Util::SetAnimationSpeed(const std::shared_ptr<engine::Animation>& anim, const std::string& clipName, float speed) {
     auto state = GetAnimationState(anim, clipName);
     if (!state) throw engine::NullReferenceException();

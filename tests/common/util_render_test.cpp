@@ -106,3 +106,17 @@ TEST_F(RenderHelpers, SkeletonCameraAnimationNavigation) {
     EXPECT_FALSE(nav.wrapAround);
     EXPECT_FALSE(nav.selectOnUp || nav.selectOnDown || nav.selectOnLeft || nav.selectOnRight);
 }
+
+TEST_F(RenderHelpers, PlayableOutputsFirstOfANameStays) {
+    auto director = SceneObject::Create("director")->AddComponent<engine::PlayableDirector>();
+    EXPECT_THROW(Util::GetPlayableOutputsDict(director), engine::NullReferenceException);
+    auto asset = std::make_shared<engine::PlayableAsset>("timeline");
+    auto first = std::make_shared<engine::PlayableAsset>("track1"), second = std::make_shared<engine::PlayableAsset>("track2");
+    asset->outputs = {{"Anim", first}, {"Audio", nullptr}, {"Anim", second}};
+    director->playableAsset = asset;
+    auto map = Util::GetPlayableOutputsDict(director);
+    ASSERT_EQ(map->entries.size(), 2u);
+    EXPECT_EQ(map->entries[0].first, "Anim");
+    EXPECT_EQ(map->Find("Anim")->sourceObject, first);
+    EXPECT_EQ(map->entries[1].first, "Audio");
+}
