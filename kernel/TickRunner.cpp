@@ -66,13 +66,14 @@ void TickRunner::RemoveLateTicker(const std::shared_ptr<ITicker>& ticker) {
 }
 
 void TickRunner::Update() {
-    if (_tickerList) Pass(*_tickerList, &TickVO::ticker, &ITicker::OnTick);
+    if (_tickerList) Pass<&TickVO::ticker, &ITicker::OnTick>(*_tickerList);
 }
 void TickRunner::LateUpdate() {
-    if (_lateTickerList) Pass(*_lateTickerList, &TickVO::lateTicker, &ITicker::OnLateTick);
+    if (_lateTickerList) Pass<&TickVO::lateTicker, &ITicker::OnLateTick>(*_lateTickerList);
 }
 
-void TickRunner::Pass(std::vector<TickVO>& list, Field field, void (ITicker::*op)()) {
+template <std::shared_ptr<ITicker> TickRunner::TickVO::*field, void (ITicker::*op)()>
+void TickRunner::Pass(std::vector<TickVO>& list) {
     const uint32_t now = kernel_time::GameTimeMs();
     // Index walk with the count re-read every step: entries appended during the pass are
     // reached in it. The list may grow while a ticker runs, so no reference is kept across calls.
@@ -80,8 +81,16 @@ void TickRunner::Pass(std::vector<TickVO>& list, Field field, void (ITicker::*op
         ITicker* t = (list[i].*field).get();
         if (!t) continue;
         const int32_t delay = list[i].delayMSTime;
-        if (delay >= 0 && static_cast<int64_t>(static_cast<uint32_t>(now - list[i].lastMSTimeStamp)) < static_cast<int64_t>(delay))
+        if (delay < 0) {
+            // Served every pass; its stamp is never read (adding again restamps it).
+            try {
+                (t->*op)();
+            } catch (const std::exception& e) {
+                engine::log::Exception(e, "ticker failed");
+            }
             continue;
+        }
+        if (static_cast<int64_t>(static_cast<uint32_t>(now - list[i].lastMSTimeStamp)) < static_cast<int64_t>(delay)) continue;
         try {
             (t->*op)();
             list[i].lastMSTimeStamp = now;

@@ -48,7 +48,8 @@ private:
     static void Add(std::optional<std::vector<TickVO>>& list, Field field, std::shared_ptr<ITicker> ticker, int32_t delay);
     static bool Has(const std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker);
     static void Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker);
-    static void Pass(std::vector<TickVO>& list, Field field, void (ITicker::*op)());
+    template <std::shared_ptr<ITicker> TickVO::*field, void (ITicker::*op)()>
+    static void Pass(std::vector<TickVO>& list);
     static void Sweep(std::vector<TickVO>& list, Field field);
 
     std::optional<std::vector<TickVO>> _tickerList;
