@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class CloneMap;
 class SceneObject;
 class Transform;
 class World;
@@ -81,6 +82,8 @@ public:
     // into the clone. The default copies nothing; `enabled` is copied by the engine.
     virtual std::shared_ptr<SceneComponent> CreateClone() const;
     virtual void CopyFieldsTo(SceneComponent& clone) const { (void)clone; }
+    // After the whole tree is cloned: point references to objects of the tree at their clones.
+    virtual void RemapClonedReferences(const CloneMap& map) { (void)map; }
 
     // Methods by name, reached by SceneObject::SendMessage and by Invoke. A method takes no
     // argument, a text or a 32-bit integer. A parameterless method accepts any message.

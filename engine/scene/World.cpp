@@ -231,7 +231,17 @@ void World::KeepOnLoad(SceneObject& o) {
 }
 
 std::shared_ptr<SceneObject> World::CloneTree(const SceneObject& src) {
+    CloneMap map;
+    std::vector<SceneComponent*> clones;
+    auto root = CloneTreeInto(src, map, clones);
+    for (SceneComponent* c : clones) c->RemapClonedReferences(map);
+    return root;
+}
+
+std::shared_ptr<SceneObject> World::CloneTreeInto(const SceneObject& src, CloneMap& map, std::vector<SceneComponent*>& clones) {
     auto o = NewObject(src.GetName());
+    map.Add(&src, o);
+    map.Add(src.transform_.get(), o->transform_);
     Transform& t = *o->transform_;
     const Transform& st = *src.transform_;
     t.localPosition_ = st.localPosition_;
@@ -248,10 +258,12 @@ std::shared_ptr<SceneObject> World::CloneTree(const SceneObject& src) {
         clone->enabled_ = c->enabled_;
         clone->owner_ = o.get();
         clone->SetName(o->GetName());
+        map.Add(c.get(), clone);
+        clones.push_back(clone.get());
         o->components_.push_back(std::move(clone));
     }
     for (auto& child : st.children_) {
-        auto k = CloneTree(*child);
+        auto k = CloneTreeInto(*child, map, clones);
         t.children_.push_back(k);
         k->transform_->parent_ = &t;
     }

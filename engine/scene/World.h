@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/ResumableRoutine.h"
@@ -50,6 +51,7 @@ public:
 
     // --- cloning and scenes
     std::shared_ptr<SceneObject> CloneTree(const SceneObject& src);
+    std::shared_ptr<SceneObject> CloneTreeInto(const SceneObject& src, CloneMap& map, std::vector<SceneComponent*>& clones);
     std::shared_ptr<Scene> OpenScene(const std::string& name, LoadSceneMode mode);  // null when unregistered
     void QueueSceneLoad(std::shared_ptr<AsyncOperation> op, std::string name, LoadSceneMode mode);
     void VisitLoaded(bool includeInactive, const std::function<bool(SceneObject&)>& visit);
