@@ -3,6 +3,7 @@
 #include "common/ScriptValues.h"
 #include "common/Util.h"
 #include "engine/script/BindingBuilder.h"
+#include "ui/screen/UIDrawModelPanelVO.h"
 
 namespace StaticBindings {
 
@@ -48,6 +49,7 @@ engine::TypeBindingInfo DOVoruruvod_Util_Wrap::GetRegisterInfo() {
         .StaticMethod("HtmlStringToColor", &Util::HtmlStringToColor)
         .StaticMethod("ColorToHtmlString", &Util::ColorToHtmlString)
         .StaticMethod("GetPlayableOutputsDict", &Util::GetPlayableOutputsDict)
+        .StaticMethod("GetUIDrawModelData", &Util::GetUIDrawModelData)
         .StaticMethod("EnableCameraDepthTextureMode", &Util::EnableCameraDepthTextureMode)
         .StaticMethod("GetAnimationState", &Util::GetAnimationState)
         .StaticMethod("GetButtonNavigationNone", &Util::GetButtonNavigationNone)

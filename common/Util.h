@@ -24,6 +24,9 @@
 #include "engine/ui/Navigation.h"
 #include "engine/ui/UIRect.h"
 
+class UIDrawModelData;
+class UIDrawModelPanelVO;
+
 namespace DOVoruruvod {
 
 // A map from stream name to output binding that keeps the asset's order.
@@ -98,6 +101,9 @@ public:
     static void EnableCameraDepthTextureMode(const std::shared_ptr<engine::Camera>& cam, engine::DepthTextureMode mode);
     static std::shared_ptr<engine::AnimationState> GetAnimationState(const std::shared_ptr<engine::Animation>& animation,
                                                                      const std::string& name);
+    // The first entry of the panel's list with both keys, or none; never adds one.
+    static std::shared_ptr<UIDrawModelData> GetUIDrawModelData(const std::shared_ptr<UIDrawModelPanelVO>& panelVO,
+                                                               int32_t charType, int32_t modelId);
     static engine::Navigation GetButtonNavigationNone();
     // Each output's binding under its stream name, in the asset's order; the first of a name
     // stays. A director without an asset fails.

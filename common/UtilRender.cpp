@@ -3,6 +3,7 @@
 
 #include "common/Util.h"
 #include "engine/ui/Canvas.h"
+#include "ui/screen/UIDrawModelPanelVO.h"
 
 namespace DOVoruruvod {
 
@@ -90,6 +91,16 @@ std::shared_ptr<PlayableOutputMap> Util::GetPlayableOutputsDict(const std::share
     for (auto& output : director->playableAsset->outputs)
         if (!map->Find(output.streamName)) map->entries.emplace_back(output.streamName, output);
     return map;
+}
+
+std::shared_ptr<UIDrawModelData> Util::GetUIDrawModelData(const std::shared_ptr<UIDrawModelPanelVO>& panelVO,
+                                                          int32_t charType, int32_t modelId) {
+    if (!panelVO || !panelVO->modelDatas) throw engine::NullReferenceException();
+    for (auto& entry : *panelVO->modelDatas) {
+        if (!entry) throw engine::NullReferenceException();
+        if (entry->charType == charType && entry->modelId == modelId) return entry;
+    }
+    return nullptr;
 }
 
 void Util::SetAnimationSpeed(const std::shared_ptr<engine::Animation>& anim, const std::string& clipName, float speed) {

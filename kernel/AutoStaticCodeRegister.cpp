@@ -43,6 +43,10 @@
 #include "common/StringUtils_Wrap.h"
 #include "common/Util.h"
 #include "engine/script/ScriptEnv.h"
+#include "ui/screen/UIDrawModelData.h"
+#include "ui/screen/UIDrawModelData_Wrap.h"
+#include "ui/screen/UIDrawModelPanelVO.h"
+#include "ui/screen/UIDrawModelPanelVO_Wrap.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/ApplicationTs_Wrap.h"
 #include "kernel/BindingOrder.h"
@@ -113,6 +117,8 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"DOVoruruvod.PoolInfo", &Bind<DOVoruruvod::PoolInfo, DOVoruruvod_PoolInfo_Wrap>},
         {"DOVoruruvod.GameObjectPool", &Bind<DOVoruruvod::GameObjectPool, DOVoruruvod_GameObjectPool_Wrap>},
         {"DOVoruruvod.Util", &Bind<DOVoruruvod::Util, DOVoruruvod_Util_Wrap>},
+        {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
+        {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
         // TCP connection and network manager.
         {"GNetManager", &Bind<GNetManager, GNetManager_Wrap>},
         {"GSocket", &Bind<GSocket, GSocket_Wrap>},

@@ -3,6 +3,7 @@
 #include "common/Util.h"
 #include "engine/scene/Player.h"
 #include "engine/ui/Canvas.h"
+#include "ui/screen/UIDrawModelPanelVO.h"
 
 using DOVoruruvod::Util;
 using engine::SceneObject;
@@ -119,4 +120,38 @@ TEST_F(RenderHelpers, PlayableOutputsFirstOfANameStays) {
     EXPECT_EQ(map->entries[0].first, "Anim");
     EXPECT_EQ(map->Find("Anim")->sourceObject, first);
     EXPECT_EQ(map->entries[1].first, "Audio");
+}
+
+TEST_F(RenderHelpers, ModelPreviewEntries) {
+    auto panel = std::make_shared<UIDrawModelPanelVO>();
+    EXPECT_THROW(Util::GetUIDrawModelData(panel, 1, 2), engine::NullReferenceException) << "no list yet";
+    EXPECT_THROW(panel->GetModelData(1, 2), engine::NullReferenceException);
+    panel->modelDatas.emplace();
+    EXPECT_EQ(Util::GetUIDrawModelData(panel, 1, 2), nullptr);
+    auto added = panel->GetModelData(1, 2);
+    EXPECT_EQ(added->textureSize, 700);
+    EXPECT_EQ(panel->GetModelData(1, 2), added);
+    auto later = std::make_shared<UIDrawModelData>();
+    later->charType = 1, later->modelId = 2;
+    panel->modelDatas->push_back(later);
+    EXPECT_EQ(Util::GetUIDrawModelData(panel, 1, 2), added) << "the earlier of two equal keys";
+    EXPECT_EQ(panel->modelDatas->size(), 2u) << "the lookup never adds";
+    panel->modelDatas->insert(panel->modelDatas->begin(), nullptr);
+    EXPECT_THROW(Util::GetUIDrawModelData(panel, 1, 2), engine::NullReferenceException);
+    EXPECT_THROW(Util::GetUIDrawModelData(nullptr, 1, 2), engine::NullReferenceException);
+    EXPECT_EQ(panel->GetPath(), "Assets/Res/Config/DrawModelData/DrawModelData_.asset");
+
+    panel->ShowPanel(root->transform());  // no panel object: nothing happens
+    panel->panelGameObject = SceneObject::Create("panel");
+    panel->panelGameObject->transform()->SetLocalPosition({4, 5, 6});
+    panel->panelGameObject->transform()->SetLocalScale({2, 2, 2});
+    panel->ShowPanel(root->transform());
+    EXPECT_EQ(panel->panelGameObject->transformPtr()->parentPtr(), root->transformPtr());
+    EXPECT_EQ(panel->panelGameObject->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(panel->panelGameObject->transform()->localScale(), engine::Vector3::one());
+    EXPECT_THROW(panel->ChangeTextureSize(700), engine::NullReferenceException);
+    panel->textureNodeGameObject = SceneObject::Create("texture");
+    auto texRect = panel->textureNodeGameObject->AddComponent<engine::UIRect>();
+    panel->ChangeTextureSize(700);
+    EXPECT_EQ(texRect->sizeDelta, engine::Vector2(700, 700));
 }
