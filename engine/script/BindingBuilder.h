@@ -221,7 +221,7 @@ void Invoke(CallInfo& ci, size_t given, Call&& call, const Defs& defs) {
         } else {
             decltype(auto) r = std::apply(call, args);
             (WriteBackOne<A, I>(ci, std::get<I>(args)), ...);
-            ci.result = ToScriptValue(ci.ctx, *ci.env, r);
+            ResultWriter::Set(ci, r);
         }
     }(std::index_sequence_for<A...>{});
 }

@@ -58,8 +58,10 @@ JSValueRef CallFunction(JSContextRef ctx, JSObjectRef function, JSObjectRef self
     try {
         box->callback(ci);
     } catch (const std::exception& e) {
-        // Callbacks made by the builder guard themselves; this catches hand-written ones.
+        // The failure guard of every member callback.
         NativeBridge::RaiseNativeException(ci, e);
+    } catch (...) {
+        NativeBridge::RaiseScriptException(ci, "native exception:unknown failure,stack:");
     }
     if (ci.exception) {
         *exception = ci.exception;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -242,6 +243,32 @@ struct ScriptTraits<std::vector<T>> {
     }
 };
 
+// Text-keyed maps cross as plain script object copies.
+template <class V>
+struct ScriptTraits<std::map<std::string, V>> {
+    static constexpr int32_t mask = ScriptValueKind::NullOrUndefined | ScriptValueKind::JsObject;
+    static std::map<std::string, V> Get(JSContextRef ctx, ScriptEnv& env, JSValueRef v) {
+        std::map<std::string, V> out;
+        if (!JSValueIsObject(ctx, v)) return out;
+        JSObjectRef o = convert::AsObject(v);
+        JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(ctx, o);
+        for (size_t i = 0, n = JSPropertyNameArrayGetCount(names); i < n; ++i) {
+            JSStringRef name = JSPropertyNameArrayGetNameAtIndex(names, i);
+            out.emplace(jsc::ToUtf8(name), ScriptTraits<V>::Get(ctx, env, JSObjectGetProperty(ctx, o, name, nullptr)));
+        }
+        JSPropertyNameArrayRelease(names);
+        return out;
+    }
+    static JSValueRef ToScript(JSContextRef ctx, ScriptEnv& env, const std::map<std::string, V>& m) {
+        JSObjectRef o = JSObjectMake(ctx, nullptr, nullptr);
+        for (const auto& [k, x] : m) {
+            jsc::String name(k);
+            JSObjectSetProperty(ctx, o, name, ScriptTraits<V>::ToScript(ctx, env, x), kJSPropertyAttributeNone, nullptr);
+        }
+        return o;
+    }
+};
+
 // Script values held from native code.
 template <>
 struct ScriptTraits<ScriptValueRef> {
@@ -287,6 +314,14 @@ constexpr NativeTypeTest NativeTestOf() {
     if constexpr (requires { &ScriptTraits<T>::Test; }) return &ScriptTraits<T>::Test;
     else return nullptr;
 }
+
+// The result of a member callback: any value through its traits.
+struct ResultWriter {
+    template <class T>
+    static void Set(CallInfo& ci, const T& v) {
+        ci.result = ScriptTraitsOf<T>::ToScript(ci.ctx, *ci.env, v);
+    }
+};
 
 // Converts an argument (a missing one reads as undefined).
 template <class T>

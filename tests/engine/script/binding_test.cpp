@@ -97,6 +97,11 @@ engine::TypeBindingInfo CalcBinding() {
         .StaticMethod("Echo", [](std::optional<std::string> s) { return s ? "[" + *s + "]" : std::string("none"); })
         .StaticMethod("Plain", [](std::string s) { return "[" + s + "]"; })
         .StaticMethod("Alive", [] { return Calc::alive; })
+        .StaticMethod("MapEcho", [](std::map<std::string, std::string> m) {
+            m["k"] = "v";
+            return m;
+        })
+        .StaticMethod("Reverse", [](std::vector<std::string> v) { return std::vector<std::string>(v.rbegin(), v.rend()); })
         .Property("Label", &Calc::GetLabel, &Calc::SetLabel)
         .Field("onValue", &Calc::onValue)
         .Field("onText", &Calc::onText)
@@ -216,6 +221,8 @@ TEST_F(Binding, NumberTextBigIntDateAndBufferConversions) {
         {"T.Calc.Plain(null)", "[]"},
         {"T.Calc.Plain('h\u00e9')", "[h\u00e9]"},
         {"T.Calc.Plain(12)", "[12]"},
+        {"JSON.stringify(T.Calc.MapEcho({ a: '1' }))", "{\"a\":\"1\",\"k\":\"v\"}"},
+        {"T.Calc.Reverse(['a', 'b', 'c']).join('')", "cba"},
     });
 }
 
