@@ -38,6 +38,7 @@ engine::TypeBindingInfo DOVoruruvod_Util_Wrap::GetRegisterInfo() {
         .StaticMethod("SetRenderOrder", &Util::SetRenderOrder)
         .StaticMethod("SetRenderOrderWithParent", &Util::SetRenderOrderWithParent)
         .StaticMethod("GetParentOrder", &Util::GetParentOrder)
+        .StaticMethod("SetOrder", &Util::SetOrder)
         .StaticMethod("ShareSkeletonInstance", &Util::ShareSkeletonInstance)
         .StaticMethod("GetRectTransformPreferredSize", &Util::GetRectTransformPreferredSize,
                       engine::Defaults{false, 0.0f, 0.0f})
@@ -50,6 +51,7 @@ engine::TypeBindingInfo DOVoruruvod_Util_Wrap::GetRegisterInfo() {
         .StaticMethod("ColorToHtmlString", &Util::ColorToHtmlString)
         .StaticMethod("GetPlayableOutputsDict", &Util::GetPlayableOutputsDict)
         .StaticMethod("GetUIDrawModelData", &Util::GetUIDrawModelData)
+        .StaticMethod("CheckTouchOnGameObject", &Util::CheckTouchOnGameObject)
         .StaticMethod("EnableCameraDepthTextureMode", &Util::EnableCameraDepthTextureMode)
         .StaticMethod("GetAnimationState", &Util::GetAnimationState)
         .StaticMethod("GetButtonNavigationNone", &Util::GetButtonNavigationNone)

@@ -90,6 +90,9 @@ public:
     static void SetRenderOrder(const TransformPtr& tsf, int32_t orderIdx);
     // Absolute: every renderer in the subtree takes GetParentOrder(tsf).
     static void SetRenderOrderWithParent(const TransformPtr& tsf);
+    // Gives tsf's object its own UI draw order: a custom hit tester and an override-sorting
+    // canvas of that order, each added only when missing.
+    static void SetOrder(const TransformPtr& tsf, int32_t orderIdx);
     // The order of the nearest canvas on tsf's object or its ancestors; 0 without one.
     static int32_t GetParentOrder(const TransformPtr& tsf);
     static void ShareSkeletonInstance(const std::shared_ptr<engine::SkinnedMeshRenderer>& targetSkin,
@@ -104,6 +107,9 @@ public:
     // The first entry of the panel's list with both keys, or none; never adds one.
     static std::shared_ptr<UIDrawModelData> GetUIDrawModelData(const std::shared_ptr<UIDrawModelPanelVO>& panelVO,
                                                                int32_t charType, int32_t modelId);
+    // True when the event system reports a hit on touchGameObject at the screen point (any hit,
+    // not only the front one). Needs a current event system. Not re-entrant: one shared list.
+    static bool CheckTouchOnGameObject(engine::Vector2 position, const ObjectPtr& touchGameObject);
     static engine::Navigation GetButtonNavigationNone();
     // Each output's binding under its stream name, in the asset's order; the first of a name
     // stays. A director without an asset fails.

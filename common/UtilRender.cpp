@@ -3,6 +3,8 @@
 
 #include "common/Util.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 
 namespace DOVoruruvod {
@@ -35,6 +37,14 @@ void Util::SetRenderOrder(const TransformPtr& tsf, int32_t orderIdx) {
 void Util::SetRenderOrderWithParent(const TransformPtr& tsf) {
     const int32_t order = GetParentOrder(tsf);
     EachInSubtree<engine::Renderer>(tsf, [&](engine::Renderer& r) { r.sortingOrder = order; });
+}
+
+void Util::SetOrder(const TransformPtr& tsf, int32_t orderIdx) {
+    auto& go = ObjectOf(tsf);
+    if (!go.GetComponent<UICustomGraphicRaycaster>()) go.AddComponent<UICustomGraphicRaycaster>();
+    auto canvas = go.GetOrAddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = orderIdx;
 }
 
 int32_t Util::GetParentOrder(const TransformPtr& tsf) {
@@ -77,6 +87,26 @@ std::shared_ptr<engine::AnimationState> Util::GetAnimationState(const std::share
                                                                 const std::string& name) {
     if (!animation) throw engine::NullReferenceException();
     return animation->GetState(name);
+}
+
+// The hits of the latest touch test, kept until the next one.
+static std::vector<engine::UIRaycastHit>& touchRaycastResultList() {
+    static std::vector<engine::UIRaycastHit> list;
+    return list;
+}
+
+bool Util::CheckTouchOnGameObject(engine::Vector2 position, const ObjectPtr& touchGameObject) {
+    auto eventSystem = engine::EventSystem::current();
+    if (!eventSystem) throw engine::NullReferenceException("There is no current UI event system.");
+    engine::PointerEventData pointer;
+    pointer.position = position;
+    auto& hits = touchRaycastResultList();
+    hits.clear();
+    eventSystem->RaycastAll(pointer, hits);
+    for (auto& hit : hits)
+        if (hit.gameObject == touchGameObject) return true;
+    hits.clear();
+    return false;
 }
 
 engine::Navigation Util::GetButtonNavigationNone() {

@@ -43,6 +43,8 @@
 #include "common/StringUtils_Wrap.h"
 #include "common/Util.h"
 #include "engine/script/ScriptEnv.h"
+#include "ui/screen/UICustomGraphicRaycaster.h"
+#include "ui/screen/UICustomGraphicRaycaster_Wrap.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelData_Wrap.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
@@ -117,6 +119,7 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"DOVoruruvod.PoolInfo", &Bind<DOVoruruvod::PoolInfo, DOVoruruvod_PoolInfo_Wrap>},
         {"DOVoruruvod.GameObjectPool", &Bind<DOVoruruvod::GameObjectPool, DOVoruruvod_GameObjectPool_Wrap>},
         {"DOVoruruvod.Util", &Bind<DOVoruruvod::Util, DOVoruruvod_Util_Wrap>},
+        {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
         {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
         {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
         // TCP connection and network manager.

@@ -3,6 +3,8 @@
 #include "common/Util.h"
 #include "engine/scene/Player.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 
 using DOVoruruvod::Util;
@@ -154,4 +156,38 @@ TEST_F(RenderHelpers, ModelPreviewEntries) {
     auto texRect = panel->textureNodeGameObject->AddComponent<engine::UIRect>();
     panel->ChangeTextureSize(700);
     EXPECT_EQ(texRect->sizeDelta, engine::Vector2(700, 700));
+}
+
+TEST_F(RenderHelpers, SetOrderTwiceAddsNothingMore) {
+    auto panel = SceneObject::Create("panel");
+    Util::SetOrder(panel->transform(), 7);
+    Util::SetOrder(panel->transform(), 9);
+    EXPECT_EQ(panel->GetComponents<UICustomGraphicRaycaster>().size(), 1u);
+    ASSERT_EQ(panel->GetComponents<engine::Canvas>().size(), 1u);
+    auto canvas = panel->GetComponent<engine::Canvas>();
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, 9);
+    EXPECT_EQ(Util::GetParentOrder(panel->transform()), 9);
+}
+
+TEST_F(RenderHelpers, TouchTestCountsEveryHitNotOnlyTheFrontOne) {
+    auto MakePanel = [](const char* name, int order) {
+        auto panel = SceneObject::Create(name);
+        Util::SetOrder(panel->transform(), order);  // the raycaster comes before its canvas
+        auto graphic = SceneObject::Create(std::string(name) + "-image", panel->transformPtr());
+        graphic->transform()->SetPosition({500, 500, 0});
+        graphic->AddComponent<engine::UIRect>()->sizeDelta = {100, 100};
+        graphic->AddComponent<engine::UIGraphic>();
+        return graphic;
+    };
+    auto back = MakePanel("back", 1);
+    auto front = MakePanel("front", 10);
+    EXPECT_THROW(Util::CheckTouchOnGameObject({500, 500}, back), engine::NullReferenceException) << "no event system";
+    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    EXPECT_TRUE(Util::CheckTouchOnGameObject({510, 490}, back)) << "under the front panel, still hit";
+    EXPECT_TRUE(Util::CheckTouchOnGameObject({510, 490}, front));
+    EXPECT_FALSE(Util::CheckTouchOnGameObject({700, 700}, back));
+    front->GetComponent<engine::UIGraphic>()->raycastTarget = false;
+    EXPECT_FALSE(Util::CheckTouchOnGameObject({510, 490}, front));
+    EXPECT_FALSE(Util::CheckTouchOnGameObject({510, 490}, nullptr));
 }

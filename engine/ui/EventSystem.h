@@ -1,0 +1,22 @@
+#pragma once
+// The UI event system: the component through which pointer events reach the UI. RaycastAll
+// asks every active, enabled raycaster and orders the hits front to back. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneComponent.h"
+#include "engine/ui/UIRaycaster.h"
+
+namespace engine {
+
+class EventSystem : public SceneComponent {
+public:
+    // The first enabled event system on an active object, or none.
+    static std::shared_ptr<EventSystem> current();
+
+    // Clears results, then appends every raycaster's hits, ordered by sorting layer, sorting
+    // order and depth (higher first), then distance (nearer first); ties keep the asking order.
+    void RaycastAll(const PointerEventData& eventData, std::vector<UIRaycastHit>& raycastResults) const;
+};
+
+}  // namespace engine

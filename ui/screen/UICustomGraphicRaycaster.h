@@ -1,0 +1,29 @@
+#pragma once
+// A UI hit tester for the canvas on its own scene object: at most one hit per pointer event,
+// the deepest graphic under the pointer, seen through a camera that scripts may fix. It finds
+// its canvas at creation and again whenever it has none, so the canvas may come before or after
+// it. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIRaycaster.h"
+
+class UICustomGraphicRaycaster : public engine::UIRaycaster {
+public:
+    void OnCreated() override;
+    void OnUIRaycast(const engine::PointerEventData& eventData, std::vector<engine::UIRaycastHit>& resultAppendList) override;
+    // TargetCamera when set and alive; otherwise the canvas's event camera, which is then kept
+    // in TargetCamera.
+    std::shared_ptr<engine::Camera> PointerCamera() const override;
+
+    mutable std::shared_ptr<engine::Camera> TargetCamera;
+
+private:
+    std::shared_ptr<engine::Canvas> CanvasOf() const;
+
+    mutable std::shared_ptr<engine::Canvas> _canvas;
+    std::vector<std::shared_ptr<engine::UIGraphic>> m_RaycastResults;
+};
