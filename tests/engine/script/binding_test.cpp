@@ -277,11 +277,28 @@ TEST_F(Binding, DelegatesAndCallbackLists) {
     EXPECT_EQ(h.Eval("got.join(',')"), "3,-1");
     EXPECT_EQ(h.Eval("typeof c.onValue"), "function");
     EXPECT_EQ(h.Eval("c.onValue === c.onValue"), "true");
-    // A native-held delegate reads as a callable function.
+    // A native-held delegate reads as a callable function; a callback list appends.
     auto calc = std::make_shared<Calc>();
     int seen = 0;
+    std::string order;
     calc->onValue = [&](int v) { seen = v; };
-    h.Run("var grab = (x) => { globalThis.held = x; };");
+    JSContextRef ctx = h.Env().Context();
+    engine::jsc::String name("nativeCalc");
+    JSObjectSetProperty(ctx, JSContextGetGlobalObject(ctx), name, h.Env().Wrap(ctx, calc, typeid(Calc)), kJSPropertyAttributeNone,
+                        nullptr);
+    h.Run("nativeCalc.onValue(9);");
+    EXPECT_EQ(seen, 9);
+    h.Run("nativeCalc.onText = (t) => { globalThis.lastText = t; };");
+    calc->onText += [&](std::string t) { order += "native:" + t; };
+    calc->onText("hi");
+    EXPECT_EQ(h.Eval("lastText"), "hi");
+    EXPECT_EQ(order, "native:hi");
+    h.Run("nativeCalc.onText('again');");  // two handlers read back as one function
+    EXPECT_EQ(h.Eval("lastText"), "again");
+    EXPECT_EQ(order, "native:hinative:again");
+    h.Run("nativeCalc.onText = null;");
+    EXPECT_FALSE(calc->onText);
+
     // A script error inside a callback comes back to native code as ScriptException.
     h.Run("c.onValue = (v) => { throw new Error('cb failed ' + v); };");
     try {
@@ -290,8 +307,6 @@ TEST_F(Binding, DelegatesAndCallbackLists) {
     } catch (const engine::ScriptException& e) {
         EXPECT_NE(e.Message().find("native exception:cb failed 5"), std::string::npos) << e.Message();
     }
-    h.Run("var texts = []; c.onText = (t) => texts.push(t);");
-    EXPECT_EQ(h.Eval("c.onText === null"), "false");
 }
 
 TEST(ScriptCallbacks, CalledFromNativeAndAfterDisposal) {
