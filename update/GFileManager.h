@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ByteArray.h"
@@ -18,6 +19,10 @@
 #include "kernel/ITicker.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
+
+class GAssetBundleLoader;
+class GBinaryLoader;
+class GLoaderQueue;
 
 namespace Rare {
 
@@ -29,6 +34,8 @@ public:
     using OnCompareCDNBuildVersionResult = engine::Delegate<void(bool needDownloadapp)>;
     using OnCompareCDNResult = engine::Delegate<void(std::vector<GFileBundleInfoPtr> diffFilesInfo, float totalByteSize)>;
     // DownloadBundleByTag: size still to download, bytes so far, files, files arrived; and the end.
+    using OnLoadQueueProgressDelegate = engine::Delegate<void(std::shared_ptr<GLoaderQueue> queue)>;
+    using OnLoadQueueCompleteDelegate = engine::Delegate<void(std::shared_ptr<GLoaderQueue> queue)>;
     using OnTagProgress = engine::Delegate<void(float totalSize, float loadedSize, int32_t fileCount, int32_t loadedCount)>;
     using OnTagComplete = engine::Delegate<void(bool allArrived)>;
     using OnDownLoadFileComplete = engine::Delegate<void(engine::ByteArrayPtr bytes)>;
@@ -81,6 +88,27 @@ public:
     bool IsWriteBundleInfoDirty() const { return _writeBundleInfoDirty; }
     bool IsCDNBundlesInfoInitialized() const { return _initalizedCDNBundlesInfo; }
 
+    // --- hot update: each starts its reads and reports through its callbacks ---
+    // onError once per failed read (a version text that does not parse counts as one), then
+    // onCompareResult(Build parts differ) once both reads ended.
+    void CompareCDNBuildVersion(const std::string& cdnBuildVersionURL, OnCompareCDNBuildVersionResult onCompareResult,
+                                OnErrorDelegate onError);
+    void CacheCDNBundleInfo(const std::string& cdnFilesURL, OnCompleteDelegate onCompleteDelegate);
+    // The start-up files that differ from the server's; onError when the server's catalogue
+    // cannot be read.
+    void CompareFiles(const std::string& cdnFilesURL, OnCompareCDNResult onCompareResult, OnErrorDelegate onError = {});
+    // Files are tried at every base in turn; one of the wrong size (or MD5, when the package
+    // declares MD5 hashes) fails like a failed request. The catalogue is written before the end.
+    void DownloadFilesByBundleInfo(const std::vector<std::string>& prefixURL, const std::vector<GFileBundleInfoPtr>& downloadInfoArray,
+                                   OnLoadQueueProgressDelegate onProgress, OnLoadQueueCompleteDelegate onComplete);
+    // complete(true) only when every file of the group that was not stored arrived.
+    void DownloadBundleByTag(const std::string& tag, OnTagProgress progress, OnTagComplete complete);
+    // Keeps a bundle fetched from the server: the loader must have kept its downloaded bytes.
+    void WriteBundleToStorageAndUpdateBundleInfo(const std::string& name, const std::shared_ptr<GAssetBundleLoader>& loader);
+    // The same with the (verified) bytes themselves, for the resource manager.
+    void WriteBundleToStorageAndUpdateBundleInfo(const std::string& name, const std::vector<uint8_t>& bytes);
+    std::vector<GFileBundleInfoPtr> GetBundleInfoListDifferFromCDNBundleInfo(const std::vector<GFileBundleInfoPtr>& bundlesInfo) const;
+
     // --- whole files ---
     // A destFolderPath ending in "/" is a folder (the source's file name is kept); otherwise it is
     // the destination file itself. On the Android player the package is read through loaders and
@@ -98,6 +126,20 @@ public:
     static std::string Join(const std::string& first, const std::string& second);
 
 private:
+    using QueueHandler = std::function<void(const std::shared_ptr<GLoaderQueue>&)>;
+    using DownloadEnd = std::function<void(const std::shared_ptr<GLoaderQueue>&, bool allArrived)>;
+
+    std::shared_ptr<GFileManager> Self();
+    // One line of the server's catalogue; none (and an error log) for a line without a name or
+    // with a file name that is not plain.
+    static GFileBundleInfoPtr ReadServerRecord(std::string_view piece);
+    static GFileBundleInfoPtr GetBundleInfoFormArray(const std::vector<GFileBundleInfoPtr>& infoArray, const std::string& name);
+    static std::shared_ptr<GBinaryLoader> MakeBundleDownload(const std::vector<std::string>& bases, const GFileBundleInfo& record);
+    void DownloadRecords(const std::vector<std::string>& bases, std::vector<GFileBundleInfoPtr> records, QueueHandler onProgress,
+                         DownloadEnd onEnd);
+    // Writes a file of the data folder through a temporary file; false (and an error log) when
+    // the name is not plain or the write failed.
+    bool StoreInDataFolder(const std::string& fileName, const std::vector<uint8_t>& bytes) const;
     static std::string CopyDestination(const std::string& sourceFile, const std::string& destFolderPath, bool destIsFolder);
     // A copy onto its own source would destroy it: refused with an error log.
     static bool IsSelfCopy(const std::string& sourceFile, const std::string& destination);

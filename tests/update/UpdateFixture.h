@@ -2,11 +2,14 @@
 // A fresh Android world with a temporary package and data folder for catalogue tests.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/Util.h"
 #include "engine/core/Files.h"
+#include "engine/http/HttpClient.h"
 #include "engine/core/Runtime.h"
 #include "kernel/TickRunner.h"
 #include "update/GFileManager.h"
@@ -45,6 +48,22 @@ protected:
     std::shared_ptr<GFileManager> NewManager() {
         managers_.push_back(std::make_shared<GFileManager>());
         return managers_.back();
+    }
+
+    // Runs tick-list passes (a frame of game time each) until done() holds; false when it still
+    // does not after a few seconds of real time.
+    bool PumpUntil(const std::function<bool()>& done, int frames = 4000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            engine::GameClock().SetTime(engine::GameClock().Time() + 0.016f);
+            TickRunner::GetInstance()->Update();
+            engine::http::HttpClient::Get().Wait(1);
+        }
+        return done();
+    }
+    // Passes for a while, for checks that nothing (more) happens.
+    void PumpFrames(int frames) {
+        PumpUntil([] { return false; }, frames);
     }
 
     std::string DataFolder() const { return DOVoruruvod::Util::DataPath(); }
