@@ -75,6 +75,28 @@
 #include "net/GSocket_Wrap.h"
 #include "net/GTCPSocket.h"
 #include "net/GTCPSocket_Wrap.h"
+#include "resources/GAllAssetLoader.h"
+#include "resources/GAllAssetLoader_Wrap.h"
+#include "resources/GAssetBundleFromFileLoader.h"
+#include "resources/GAssetBundleFromFileLoader_Wrap.h"
+#include "resources/GAssetBundleLoader.h"
+#include "resources/GAssetBundleLoader_Wrap.h"
+#include "resources/GAssetLoader.h"
+#include "resources/GAssetLoader_Wrap.h"
+#include "resources/GBaseLoader.h"
+#include "resources/GBaseLoader_Wrap.h"
+#include "resources/GBinaryLoader.h"
+#include "resources/GBinaryLoader_Wrap.h"
+#include "resources/GEditorLoader.h"
+#include "resources/GEditorLoader_Wrap.h"
+#include "resources/GLoaderQueue.h"
+#include "resources/GLoaderQueue_Wrap.h"
+#include "resources/GSceneLoader.h"
+#include "resources/GSceneLoader_Wrap.h"
+#include "resources/GTextLoader.h"
+#include "resources/GTextLoader_Wrap.h"
+#include "resources/GTextureLoader.h"
+#include "resources/GTextureLoader_Wrap.h"
 
 namespace StaticBindings {
 
@@ -126,6 +148,18 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"GNetManager", &Bind<GNetManager, GNetManager_Wrap>},
         {"GSocket", &Bind<GSocket, GSocket_Wrap>},
         {"GTCPSocket", &Bind<GTCPSocket, GTCPSocket_Wrap>},
+        // Loaders and the loader queue.
+        {"GAllAssetLoader", &Bind<GAllAssetLoader, GAllAssetLoader_Wrap>},
+        {"GAssetBundleFromFileLoader", &Bind<GAssetBundleFromFileLoader, GAssetBundleFromFileLoader_Wrap>},
+        {"GAssetBundleLoader", &Bind<GAssetBundleLoader, GAssetBundleLoader_Wrap>},
+        {"GAssetLoader", &Bind<GAssetLoader, GAssetLoader_Wrap>},
+        {"GBaseLoader", &Bind<GBaseLoader, GBaseLoader_Wrap>},
+        {"GBinaryLoader", &Bind<GBinaryLoader, GBinaryLoader_Wrap>},
+        {"GEditorLoader", &Bind<GEditorLoader, GEditorLoader_Wrap>},
+        {"GLoaderQueue", &Bind<GLoaderQueue, GLoaderQueue_Wrap>},
+        {"GSceneLoader", &Bind<GSceneLoader, GSceneLoader_Wrap>},
+        {"GTextLoader", &Bind<GTextLoader, GTextLoader_Wrap>},
+        {"GTextureLoader", &Bind<GTextureLoader, GTextureLoader_Wrap>},
     };
     return table;
 }
