@@ -104,6 +104,8 @@ const ServerCase kServerCases[] = {
      GSocketError::None, {kP1, kP2, kP3}, {"{ep} State:Connected"}},
 };
 
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.name; }
+
 class TcpServerBehaviour : public TcpFixture, public ::testing::WithParamInterface<ServerCase> {};
 
 TEST_P(TcpServerBehaviour, EndsInItsStateWithItsReasonAndLogLines) {
