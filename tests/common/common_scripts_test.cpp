@@ -1,4 +1,6 @@
 // Script-level tests of the commands and utilities bindings.
+#include <filesystem>
+
 #include "engine/core/Runtime.h"
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaVm.h"
@@ -20,4 +22,14 @@ TEST(CommonScripts, JavaErrorsReachScripts) {
     JavaVm::Get().RegisterClass(std::move(c));
     qmtest::ExpectScriptPasses("common/jproxy.js");
     JavaVm::Get().Reset();
+}
+
+TEST(CommonScripts, PoolsAndFiles) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qm_scripts_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    engine::App().persistentDataPath = dir.string();
+    qmtest::ExpectScriptPasses("common/pools_and_files.js");
+    engine::Runtime::Get().Reset();
+    fs::remove_all(dir);
 }
