@@ -69,12 +69,27 @@
 #include "kernel/TsHelper.h"
 #include "kernel/TsHelper_Wrap.h"
 #include "net/GByteArray.h"
+#include "net/GByteArray_Wrap.h"
+#include "net/GByteBuffer.h"
+#include "net/GByteBuffer_Wrap.h"
 #include "net/GNetManager.h"
 #include "net/GNetManager_Wrap.h"
 #include "net/GSocket.h"
+#include "net/GSocketDefine.h"
+#include "net/GSocketDefine_Wrap.h"
 #include "net/GSocket_Wrap.h"
 #include "net/GTCPSocket.h"
 #include "net/GTCPSocket_Wrap.h"
+#include "net/IMessageBase.h"
+#include "net/IMessageBase_Wrap.h"
+#include "net/IServerConnector.h"
+#include "net/IServerConnector_Wrap.h"
+#include "net/IServerInfoVO.h"
+#include "net/IServerInfoVO_Wrap.h"
+#include "net/IServerService.h"
+#include "net/IServerService_Wrap.h"
+#include "net/MessageBase.h"
+#include "net/MessageBase_Wrap.h"
 #include "resources/GAllAssetLoader.h"
 #include "resources/GAllAssetLoader_Wrap.h"
 #include "resources/GAssetBundleFromFileLoader.h"
@@ -160,6 +175,15 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"GSceneLoader", &Bind<GSceneLoader, GSceneLoader_Wrap>},
         {"GTextLoader", &Bind<GTextLoader, GTextLoader_Wrap>},
         {"GTextureLoader", &Bind<GTextureLoader, GTextureLoader_Wrap>},
+        // TCP networking and byte streams.
+        {"GByteArray", &Bind<GByteArray, GByteArray_Wrap>},
+        {"GByteBuffer", &Bind<GByteBuffer, GByteBuffer_Wrap>},
+        {"GSocketDefine", &Bind<GSocketDefine, GSocketDefine_Wrap>},
+        {"IMessageBase", &Bind<IMessageBase, IMessageBase_Wrap>},
+        {"IServerConnector", &Bind<IServerConnector, IServerConnector_Wrap>},
+        {"IServerInfoVO", &Bind<IServerInfoVO, IServerInfoVO_Wrap>},
+        {"IServerService", &Bind<IServerService, IServerService_Wrap>},
+        {"MessageBase", &Bind<MessageBase, MessageBase_Wrap>},
     };
     return table;
 }

@@ -2,9 +2,17 @@
 
 #include <vector>
 
+#include "engine/text/Utf.h"
+
 namespace engine::jsc {
 
 String::String(std::string_view utf8) {
+    if (utf8.find('\0') != std::string_view::npos) {
+        // A C string would end at the first U+0000; texts may carry them (fixed-length fields).
+        std::u16string units = engine::text::ToUtf16(utf8);
+        s_ = JSStringCreateWithCharacters(reinterpret_cast<const JSChar*>(units.data()), units.size());
+        return;
+    }
     // JSStringCreateWithUTF8CString needs a terminated buffer.
     std::string z(utf8);
     s_ = JSStringCreateWithUTF8CString(z.c_str());

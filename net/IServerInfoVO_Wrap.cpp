@@ -1,0 +1,12 @@
+#include "net/IServerInfoVO_Wrap.h"
+
+#include "engine/script/BindingBuilder.h"
+#include "net/IServerInfoVO.h"
+
+namespace StaticBindings {
+
+engine::TypeBindingInfo IServerInfoVO_Wrap::GetRegisterInfo() {
+    return engine::BindingBuilder<IServerInfoVO>().NoConstructor().Property("name", &IServerInfoVO::name).Build();
+}
+
+}  // namespace StaticBindings
