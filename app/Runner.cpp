@@ -29,6 +29,8 @@ std::string ExecutableDir() {
 void ApplyFacts(const RunnerOptions& o) {
     engine::Application& app = engine::App();
     app.streamingAssetsPath = Absolute(o.packageDir);
+    // A package archive is read through "jar:" URLs, the way the Android player reads its APK.
+    if (engine::files::FileExists(o.packageDir)) app.streamingAssetsPath = "jar:file://" + app.streamingAssetsPath + "!/assets";
     app.persistentDataPath = Absolute(o.dataDir);
     app.dataPath = ExecutableDir();
     if (o.platform) app.platform = *o.platform;
@@ -40,11 +42,16 @@ void ApplyFacts(const RunnerOptions& o) {
 
 }  // namespace
 
-int Run(const RunnerOptions& o) {
+int Run(const RunnerOptions& o, Terminal* terminal) {
     engine::Player& player = engine::Player::Get();
     player.Reset();
     ApplyFacts(o);
-    BuildBootScene(player);
+    BootSceneSetup setup;
+    setup.panel.showDownLoadConfirmPanel = !o.noDialogs;
+    setup.panel.noNetCanEnter = o.enterWithoutNetwork;
+    setup.terminal = terminal;
+    setup.autoConfirm = o.yes;
+    BuildBootScene(player, setup);
 
     using Clock = std::chrono::steady_clock;
     const int fps = o.fps.value_or(kDefaultFps);

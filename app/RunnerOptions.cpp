@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/assets/ZipArchive.h"
 #include "engine/core/Files.h"
 
 namespace runner {
@@ -51,7 +52,8 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
         } else if (flag == "--package") {
             o.packageDir = value();
             packageGiven = true;
-            if (!engine::files::DirectoryExists(o.packageDir)) throw FlagError("--package: no such folder: " + o.packageDir);
+            if (!engine::files::DirectoryExists(o.packageDir) && !engine::ZipReader::OpenFile(o.packageDir))
+                throw FlagError("--package: no such folder or package archive: " + o.packageDir);
         } else if (flag == "--data") {
             o.dataDir = value();
             dataGiven = true;
@@ -72,6 +74,12 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
             if (o.appVersion.empty()) throw FlagError("--app-version: empty version");
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--yes") {
+            o.yes = true;
+        } else if (flag == "--no-dialogs") {
+            o.noDialogs = true;
+        } else if (flag == "--enter-without-network") {
+            o.enterWithoutNetwork = true;
         } else if (flag == "--frames") {
             o.frames = ParseCount(flag, value(), 0);
         } else if (flag == "--seconds") {
@@ -84,6 +92,8 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
         }
     }
     if (o.frames && o.seconds) throw FlagError("--frames and --seconds cannot be combined");
+    if (packageGiven && !engine::files::DirectoryExists(o.packageDir) && o.platform && *o.platform != engine::RuntimePlatform::Android)
+        throw FlagError("--package: a package archive runs on the Android player only");
     if (o.help) return o;
     if (!packageGiven && engine::files::DirectoryExists(QM_DEMO_PACKAGE)) o.packageDir = QM_DEMO_PACKAGE;
     if (!dataGiven) o.dataDir = DefaultDataDir(environment);
@@ -95,7 +105,8 @@ std::string HelpText() {
            "Boots a game package the way a phone would and runs its frames.\n"
            "\n"
            "  --package DIR      streaming-assets root of the package (default: the demo package\n"
-           "                     built with the project, or none when it is missing)\n"
+           "                     built with the project, or none when it is missing); or a\n"
+           "                     package archive, read through jar: URLs as on a phone\n"
            "  --data DIR         persistent data folder (default: $XDG_DATA_HOME or\n"
            "                     ~/.local/share, + /quillmoor-runner)\n"
            "  --platform NAME    android, iphone, windows or editor (default android)\n"
@@ -103,6 +114,11 @@ std::string HelpText() {
            "                     ChineseTraditional (zh-TW), Japanese, ...\n"
            "  --app-version V    installed application version (default 1.0)\n"
            "  --offline          no network reachability\n"
+           "  --yes              answer every boot dialog with OK at once (also when standard\n"
+           "                     input is no terminal)\n"
+           "  --no-dialogs       the boot panel shows no dialogs; their OK actions run at once\n"
+           "  --enter-without-network  a failed version check or a required store update\n"
+           "                     enters the game instead of asking\n"
            "  --frames N         stop after N frames; alone, frames run as fast as they can,\n"
            "                     each one advancing the clock by 1/fps\n"
            "  --seconds S        stop after S seconds\n"

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/PackedFixture.h"
+
 namespace {
 
 struct Result {
@@ -70,4 +72,14 @@ TEST_F(Runner, AnUnwritableDataFolderIsFatal) {
     Result r = RunRunner("--frames 1 --data /proc/quillmoor-cannot-exist");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("quillmoor: fatal:"), std::string::npos) << r.out;
+}
+
+TEST_F(Runner, APackageArchiveRunsOnTheAndroidPlayerOnly) {
+    qmtest::PackedFixture package("loaders");
+    Result ok = RunRunner("--frames 3 --package " + package.archive() + " --data " + data.string());
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    Result windows = RunRunner("--frames 3 --platform windows --package " + package.archive() + " --data " + data.string());
+    EXPECT_EQ(windows.code, 2) << windows.out;
+    Result notZip = RunRunner("--frames 3 --package " + package.bundles() + "buildversion.txt --data " + data.string());
+    EXPECT_EQ(notZip.code, 2) << notZip.out;
 }
