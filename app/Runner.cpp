@@ -42,16 +42,11 @@ void ApplyFacts(const RunnerOptions& o) {
 
 }  // namespace
 
-int Run(const RunnerOptions& o, Terminal* terminal) {
+int Run(const RunnerOptions& o) {
     engine::Player& player = engine::Player::Get();
     player.Reset();
     ApplyFacts(o);
-    BootSceneSetup setup;
-    setup.panel.showDownLoadConfirmPanel = !o.noDialogs;
-    setup.panel.noNetCanEnter = o.enterWithoutNetwork;
-    setup.terminal = terminal;
-    setup.autoConfirm = o.yes;
-    BuildBootScene(player, setup);
+    BuildBootScene(player);
 
     using Clock = std::chrono::steady_clock;
     const int fps = o.fps.value_or(kDefaultFps);
