@@ -21,30 +21,6 @@ namespace {
 constexpr const char* kClassName = "GTCPSocket";
 using Bytes = std::vector<uint8_t>;
 
-// Log lines made under the connection's lock, written once it is released (declare it before
-// the lock), so no log hook ever runs inside the lock.
-class LogBatch {
-public:
-    LogBatch() = default;
-    LogBatch(const LogBatch&) = delete;
-    LogBatch& operator=(const LogBatch&) = delete;
-    ~LogBatch() {
-        for (auto& [level, text] : lines_) {
-            try {
-                engine::log::Write(level, std::move(text));
-            } catch (...) {
-                // a throwing hook must not take the connection down with it
-            }
-        }
-    }
-    void Info(std::string text) { lines_.emplace_back(engine::LogLevel::Info, std::move(text)); }
-    void Warning(std::string text) { lines_.emplace_back(engine::LogLevel::Warning, std::move(text)); }
-    void Error(std::string text) { lines_.emplace_back(engine::LogLevel::Error, std::move(text)); }
-
-private:
-    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-};
-
 // "<where>SocketException:<sep><message> <trace>", or Exception for any other failure. The
 // connect and read texts have a blank after the colon, the write texts none.
 std::string FailureText(const std::string& where, const std::exception& e, const char* sep = " ") {
@@ -113,27 +89,27 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
 
     // The state is published last, so whoever sees Disconnected also sees the reason and the
     // emptied queues.
-    void SetConnectionState(GSocketConnectionState next, GSocketError reason, LogBatch& logs) {
+    void SetConnectionState(GSocketConnectionState next, GSocketError reason) {
         if (next == GSocketConnectionState::Disconnected) {
             CloseAll();
             lastError = reason;
             state = next;
             if (const char* text = CloseLogText(reason)) {
-                logs.Info(text);
+                engine::log::Info(text);
             } else {
-                logs.Error("Should never get here.");
+                engine::log::Error("Should never get here.");
             }
         } else {
             state = next;
         }
-        logs.Info(ToString());
+        engine::log::Info(ToString());
     }
 
-    void HandleSocketError(const std::string& error, LogBatch& logs) {
-        logs.Warning(error + kClassName);
+    void HandleSocketError(const std::string& error) {
+        engine::log::Warning(error + kClassName);
         auto s = state.load();
         if (s == GSocketConnectionState::Connecting || s == GSocketConnectionState::Connected) {
-            SetConnectionState(GSocketConnectionState::Disconnected, GSocketError::SocketError, logs);
+            SetConnectionState(GSocketConnectionState::Disconnected, GSocketError::SocketError);
         }
     }
 
@@ -207,41 +183,39 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     // Completions, on I/O threads.
 
     void ConnectCallback(const std::shared_ptr<Attempt>& a, const std::error_code& ec) {
-        LogBatch logs;
         std::lock_guard lock(mutex);
         // A refused or unreachable server changes nothing: the tick's time-out reports it.
         if (a != attempt || ec) return;
         try {
             a->client->SetReuseAddress(true);
-            SetConnectionState(GSocketConnectionState::Connected, GSocketError::None, logs);
+            SetConnectionState(GSocketConnectionState::Connected, GSocketError::None);
             auto local = a->client->LocalEndpoint();
-            logs.Info("Local ip " + local.address + ", on port " + std::to_string(local.port));
+            engine::log::Info("Local ip " + local.address + ", on port " + std::to_string(local.port));
         } catch (const std::exception& e) {
-            HandleSocketError(FailureText("Connect failed ", e), logs);
+            HandleSocketError(FailureText("Connect failed ", e));
             return;
         }
         try {
             BeginRead(a);
         } catch (const std::exception& e) {
-            HandleSocketError(FailureText("Read failed ", e), logs);
+            HandleSocketError(FailureText("Read failed ", e));
         }
     }
 
     void ReceiveCallback(const std::shared_ptr<Attempt>& a, const std::error_code& ec, size_t n) {
-        LogBatch logs;
         {
             std::lock_guard lock(mutex);
             if (a != attempt) {
                 // Closed, or superseded by a newer attempt: only the warning remains.
-                if (ec) logs.Warning(CompletionFailureText("Read callback failed ", ec) + kClassName);
+                if (ec) engine::log::Warning(CompletionFailureText("Read callback failed ", ec) + kClassName);
                 return;
             }
             if (engine::IsEndOfStream(ec) || (!ec && n == 0)) {
-                HandleSocketError("Read callback failed packet size", logs);
+                HandleSocketError("Read callback failed packet size");
                 return;
             }
             if (ec) {
-                HandleSocketError(CompletionFailureText("Read callback failed ", ec), logs);
+                HandleSocketError(CompletionFailureText("Read callback failed ", ec));
                 return;
             }
         }
@@ -255,7 +229,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         std::lock_guard lock(mutex);
         if (a != attempt) return;  // closed while cutting: its packets go with it
         if (!failure.empty()) {
-            HandleSocketError(failure, logs);
+            HandleSocketError(failure);
             return;
         }
         if (!packets.ends.empty()) {
@@ -266,28 +240,27 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         try {
             BeginRead(a);
         } catch (const std::exception& e) {
-            HandleSocketError(FailureText("Read callback failed ", e), logs);
+            HandleSocketError(FailureText("Read callback failed ", e));
         }
     }
 
     void SendCallback(const std::shared_ptr<Attempt>& a, const std::error_code& ec) {
-        LogBatch logs;
         std::lock_guard lock(mutex);
         if (a != attempt) {
-            if (ec) logs.Warning(WriteFailureText("Send Callback Failed ", ec) + kClassName);
+            if (ec) engine::log::Warning(WriteFailureText("Send Callback Failed ", ec) + kClassName);
             return;
         }
         if (ec) {
-            HandleSocketError(WriteFailureText("Send Callback Failed ", ec), logs);
+            HandleSocketError(WriteFailureText("Send Callback Failed ", ec));
             return;
         }
         a->writing.clear();
         try {
             PumpWrites(a);
         } catch (const engine::SocketException& e) {
-            HandleSocketError(WriteFailureText("Send Failed ", e.Code()), logs);
+            HandleSocketError(WriteFailureText("Send Failed ", e.Code()));
         } catch (const std::exception& e) {
-            HandleSocketError(FailureText("Send Failed ", e, ""), logs);
+            HandleSocketError(FailureText("Send Failed ", e, ""));
         }
     }
 };
@@ -319,30 +292,29 @@ void GTCPSocket::ThrowIfDisposed() const {
 bool GTCPSocket::Connect(const std::string& ip, int port) {
     ThrowIfDisposed();
     auto& link = *link_;
-    LogBatch logs;
     std::lock_guard lock(link.mutex);
     link.ip = ip;
     link.port = port;
     if (port <= 0) {
-        logs.Error("Port is invalid.");
+        engine::log::Error("Port is invalid.");
         return false;
     }
     if (ip.empty()) {
-        logs.Error("Ip is invalid.");
+        engine::log::Error("Ip is invalid.");
         return false;
     }
     if (link.attempt && link.attempt->client->Connected()) {
-        logs.Error("TcpClient is connected : " + link.ToString());
+        engine::log::Error("TcpClient is connected : " + link.ToString());
         return false;
     }
     switch (link.state.load()) {
-        case GSocketConnectionState::Connected: logs.Warning("Is connected : " + link.ToString()); return false;
-        case GSocketConnectionState::Connecting: logs.Warning("Is connecting : " + link.ToString()); return false;
+        case GSocketConnectionState::Connected: engine::log::Warning("Is connected : " + link.ToString()); return false;
+        case GSocketConnectionState::Connecting: engine::log::Warning("Is connecting : " + link.ToString()); return false;
         default: break;
     }
     link.CloseAll();
     _conTimer = 0;
-    link.SetConnectionState(GSocketConnectionState::Connecting, GSocketError::None, logs);
+    link.SetConnectionState(GSocketConnectionState::Connecting, GSocketError::None);
     try {
         auto attempt = std::make_shared<Attempt>(link.maxBodyLength);
         engine::TcpClientOptions options;
@@ -352,17 +324,15 @@ bool GTCPSocket::Connect(const std::string& ip, int port) {
         link.attempt = attempt;
         link.BeginConnect(attempt, ip, port);
     } catch (const std::exception& e) {
-        link.HandleSocketError(FailureText("Connect failed ", e), logs);
+        link.HandleSocketError(FailureText("Connect failed ", e));
     }
     return true;
 }
 
 void GTCPSocket::Disconnect(bool timeOut) {
     ThrowIfDisposed();
-    LogBatch logs;
     std::lock_guard lock(link_->mutex);
-    link_->SetConnectionState(GSocketConnectionState::Disconnected, timeOut ? GSocketError::Timeout : GSocketError::Initiative,
-                              logs);
+    link_->SetConnectionState(GSocketConnectionState::Disconnected, timeOut ? GSocketError::Timeout : GSocketError::Initiative);
 }
 
 void GTCPSocket::Send(const std::shared_ptr<GByteArray>& byteArray) {
@@ -377,7 +347,6 @@ void GTCPSocket::Send(const std::shared_ptr<GByteArray>& byteArray) {
 
 void GTCPSocket::WriteToNetworkStream(const std::shared_ptr<GByteArray>& byteArray) {
     auto& link = *link_;
-    LogBatch logs;
     std::lock_guard lock(link.mutex);
     try {
         if (!byteArray) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: byteArray");
@@ -389,10 +358,10 @@ void GTCPSocket::WriteToNetworkStream(const std::shared_ptr<GByteArray>& byteArr
         outbox.insert(outbox.end(), bytes.begin(), bytes.end());
         link.PumpWrites(link.attempt);
     } catch (const engine::SocketException& e) {
-        link.HandleSocketError(WriteFailureText("Send Failed ", e.Code()), logs);
+        link.HandleSocketError(WriteFailureText("Send Failed ", e.Code()));
         return;
     } catch (const std::exception& e) {
-        link.HandleSocketError(FailureText("Send Failed ", e, ""), logs);
+        link.HandleSocketError(FailureText("Send Failed ", e, ""));
         return;
     }
     byteArray->Dispose();

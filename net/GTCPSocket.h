@@ -5,11 +5,12 @@
 // nor decodes them. A ticker from construction to Dispose.
 //
 // Threads: every public member is main-thread only. The connect, read and write completions
-// run on I/O threads; all they touch lives in Link behind its one mutex (state changes, close,
-// the read path and writes), and in the receive queue behind its own lock. State and last
-// error are atomics the main thread reads freely. Each connect attempt has its own Attempt,
-// kept alive by its pending operations; a completion whose attempt is no longer the current
-// one only logs, so an old attempt can never close a newer one.
+// run on I/O threads; state changes, close and writes are serialised by Link's one mutex, the
+// receive queue has its own lock, and state and last error are atomics the main thread reads
+// freely. Each connect attempt has its own Attempt, kept alive by its pending operations; a
+// completion whose attempt is no longer the current one only logs, so an old attempt can never
+// close a newer one. Log lines are written under the mutex, in the order of the changes they
+// report, so log hooks must not call back into the connection.
 #include <memory>
 #include <string>
 

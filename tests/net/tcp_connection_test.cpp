@@ -113,13 +113,21 @@ TEST_P(TcpServerBehaviour, EndsInItsStateWithItsReasonAndLogLines) {
     TcpTestServer server(c.server == ServerCase::Stalls ? TcpTestServer::Behaviour::Stall : TcpTestServer::Behaviour::Accept);
     int port = c.server == ServerCase::Refuses ? TcpTestServer::RefusingPort() : server.Port();
 
+    std::vector<std::string> lines;
+    for (std::string line : c.logLines) {
+        if (auto at = line.find("{ep}"); at != std::string::npos) line.replace(at, 4, Endpoint(port));
+        lines.push_back(line);
+    }
+
     ASSERT_TRUE(socket->Connect("127.0.0.1", port));
     if (c.server == ServerCase::Accepts) {
         ASSERT_TRUE(WaitFor(State::Connected));
         ASSERT_TRUE(server.WaitForClients(1));
         if (c.serve) c.serve(server);
+        // An I/O thread logs a change just after making it: wait for the lines as well.
         ASSERT_TRUE(WaitUntil([&] { return socket->ConnectionState() == c.state &&
-                                           socket->GetMessageByteArrayCount() >= int(c.packets.size()); },
+                                           socket->GetMessageByteArrayCount() >= int(c.packets.size()) &&
+                                           InOrder(logs.Messages(), lines); },
                               [&] { Frame(); }));
     } else {
         // Refused and stalled connects alike stay Connecting until the time-out.
@@ -131,11 +139,6 @@ TEST_P(TcpServerBehaviour, EndsInItsStateWithItsReasonAndLogLines) {
     EXPECT_EQ(socket->ConnectionState(), c.state);
     EXPECT_EQ(socket->LastError(), c.lastError);
     EXPECT_EQ(PopAll(), c.packets);
-    std::vector<std::string> lines;
-    for (std::string line : c.logLines) {
-        if (auto at = line.find("{ep}"); at != std::string::npos) line.replace(at, 4, Endpoint(port));
-        lines.push_back(line);
-    }
     EXPECT_TRUE(InOrder(logs.Messages(), lines));
 }
 
@@ -308,8 +311,10 @@ TEST_F(TcpFixture, TcpABodyLengthOutsideZeroToTheMaximumClosesWithSocketError) {
         } else {
             ASSERT_TRUE(WaitFor(State::Disconnected));
             EXPECT_EQ(socket->LastError(), GSocketError::SocketError);
-            EXPECT_TRUE(InOrder(logs.Messages(), {"Read callback failed Exception: Packet body length " + std::to_string(c.length) + "*",
-                                                  "Connection closed by socketError."}));
+            EXPECT_TRUE(WaitUntil([&] {
+                return InOrder(logs.Messages(), {"Read callback failed Exception: Packet body length " + std::to_string(c.length) + "*",
+                                                 "Connection closed by socketError."});
+            }));
         }
         socket->Disconnect(false);
     }
