@@ -1,20 +1,10 @@
 #include "resources/GEditorLoader_Wrap.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GEditorLoader.h"
+#include "resources/WebBundleLoaderBinding.h"
 
 namespace StaticBindings {
 
-engine::TypeBindingInfo GEditorLoader_Wrap::GetRegisterInfo() {
-    using L = GEditorLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBinaryLoader>()
-        .OverrideMethod("Dispose", [](L& l) { l.Dispose(); })
-        .Method("FileExists", [](L& l, const std::string& path) { return l.FileExists(path); })
-        .Method("ReadFile", [](L& l, const std::string& path, std::string& debugpath) { return l.ReadFile(path, debugpath); })
-        .Property("AssetBundle", [](L& l) { return l.GetAssetBundle(); })
-        .Build();
-}
+engine::TypeBindingInfo GEditorLoader_Wrap::GetRegisterInfo() { return WebBundleLoaderBinding<GEditorLoader>(); }
 
 }  // namespace StaticBindings
