@@ -199,7 +199,7 @@ void GByteArray::WriteUTF(const std::optional<std::string>& value, int length) {
     }
     std::vector<uint8_t> field(static_cast<size_t>(length), 0);
     size_t n = std::min(bytes.size(), field.size() - 1);
-    std::memcpy(field.data(), bytes.data(), n);
+    if (n) std::memcpy(field.data(), bytes.data(), n);
     s.Write(field.data(), field.size());
 }
 

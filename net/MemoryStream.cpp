@@ -181,8 +181,8 @@ void MemoryStream::ReplaceFront(size_t from, const uint8_t* data, size_t count) 
             position_ = keepPosition;
             throw;
         }
-        std::memcpy(data_ + count, src + from, tail);
-    } else {
+        if (tail) std::memcpy(data_ + count, src + from, tail);
+    } else if (tail) {
         std::memmove(data_ + count, data_ + from, tail);
     }
     if (count) std::memcpy(data_, data, count);
