@@ -10,12 +10,15 @@
 #include "resources/GAssetBundleLoader.h"
 #include "resources/GAssetLoader.h"
 #include "resources/GEditorLoader.h"
+#include "resources/GSceneLoader.h"
 #include "resources/GTextLoader.h"
 #include "tests/resources/LoaderTestKit.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PackedFixture.h"
 
 #include "engine/core/Files.h"
+#include "engine/scene/Player.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -185,6 +188,35 @@ TEST_F(AssetLoaders, WebBundleLoaderOpensTheBodyAndCanKeepItsBytes) {
         EXPECT_EQ(kept, keep ? bytes.size() : 0u);
         EXPECT_FALSE(l->GetAssetBundle());
     }
+}
+
+TEST_F(AssetLoaders, SceneLoaderCompletesOnTheOperationsDoneFlag) {
+    engine::Player::Get().Reset();
+    engine::SceneManager::RegisterScene("Battle", {});
+    auto l = std::make_shared<GSceneLoader>();
+    loadertest::Reports reports;
+    reports.Attach(*l);
+    l->SetSceneName("Battle");
+    l->SetLoadSceneMode(1);
+    const size_t entries = TickRunner::GetInstance()->TickerEntryCount();
+    l->Load();
+    l->Load();  // a second Load keeps only the newer operation, one registration
+    EXPECT_EQ(TickRunner::GetInstance()->TickerEntryCount(), entries + 1);
+    Frame();
+    EXPECT_TRUE(reports.events.empty()) << "the scene loads in the next frame";
+    engine::Player::Get().Step(0.016f);
+    Frame();
+    EXPECT_EQ(reports.Count("complete"), 1u);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Battle"));
+    EXPECT_EQ(l->GetSceneName(), "") << "auto-disposed";
+    EXPECT_EQ(l->GetLoadSceneMode(), 1);
+
+    auto unknown = std::make_shared<GSceneLoader>();
+    unknown->SetSceneName("Nowhere");
+    unknown->Load();
+    EXPECT_FALSE(Registered(unknown));
+    engine::SceneManager::ClearRegisteredScenes();
+    engine::Player::Get().Reset();
 }
 
 class ScriptModules : public AssetLoaders {
