@@ -76,7 +76,7 @@ BENCHMARK(BM_ScriptFunctionFloat);
 void BM_ScriptFunctionIntNativeByteArray(benchmark::State& state) {
     engine::ScriptEnv env(nullptr, -1, &RegisterAdder);
     auto f = engine::Delegate<void(int, engine::ByteArrayPtr)>::FromScript(
-        Function(env, "(function (n, bytes) { globalThis.last = n + bytes.Length; })"));
+        Function(env, "(function (n, bytes) { globalThis.last = n; globalThis.bytes = bytes; })"));
     auto bytes = engine::ByteArray::Make(64);
     int n = 0;
     for (auto _ : state) f(++n, bytes);

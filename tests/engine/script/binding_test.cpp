@@ -55,6 +55,10 @@ struct Calc : Shape {
     const int constant = 42;
 };
 
+struct Inner {
+    int v = 0;
+};
+
 int IntRandom(int a, int b) { return a * 1000 + b; }
 float FloatRandom(float, float) { return -1; }
 
@@ -81,7 +85,7 @@ engine::TypeBindingInfo CalcBinding() {
         .StaticMethod("WrapU8", [](uint8_t v) { return v; })
         .StaticMethod("WrapU32", [](uint32_t v) { return v; })
         .StaticMethod("WrapI32", [](int32_t v) { return v; })
-        .StaticMethod("Twice64", [](int64_t v) { return v * 2; })
+        .StaticMethod("Twice64", [](int64_t v) { return static_cast<int64_t>(static_cast<uint64_t>(v) * 2); })
         .StaticMethod("DateMs", [](std::chrono::system_clock::time_point t) {
             return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
         })
@@ -122,6 +126,7 @@ void RegisterTestTypes(engine::ScriptEnv& env) {
     env.AddLazyBindingLoader(engine::TypeOf<Shape>("Test.Shape"), &ShapeBinding);
     env.AddLazyBindingLoader(engine::TypeOf<Calc>("Test.Calc"), &CalcBinding);
     env.AddLazyBindingLoader(engine::TypeOf<Counter>("Test.Counter"), &CounterBinding);
+    env.AddLazyBindingLoader(engine::TypeOf<Inner>("Test.Calc.Inner"), [] { return BindingBuilder<Inner>().Build(); });
 }
 
 class Binding : public ::testing::Test {
@@ -168,6 +173,10 @@ TEST_F(Binding, OverloadsDefaultsRestAndOut) {
         {"T.Calc('n')", "throws:Class constructor Calc cannot be invoked without 'new'"},
         {"c.Kind()", "calc"},                      // inherited through the base's binding
         {"c instanceof T.Shape", "true"},
+        {"typeof T.Calc.Inner", "function"},       // a nested type under its enclosing type
+        {"(() => { class Sub extends T.Calc { hi() { return 'hi' + this.Add(1, 1); } } const s = new Sub('q'); "
+         "return s.hi() + s.Label + (s instanceof T.Calc); })()",
+         "hi2qtrue"},
         {"typeof new T.Shape().Kind", "function"},  // no object behind it: an abstract type
         {"(() => { try { new T.Shape().Kind(); } catch (e) { return e.message.split(',stack:')[0]; } })()",
          "native exception:Object reference not set to an instance of an object."},
