@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "kernel/ApplicationKernel.h"
+#include "resources/GResManager.h"
 
 namespace {
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -30,8 +31,10 @@ std::optional<std::string> GAssetBundleLoader::ReadFile(const std::string& filep
     const std::string scriptPath = "Scripts/" + filepath;
     if (ApplicationKernel::isDebugEnvironment) engine::log::Info(scriptPath);
     std::optional<std::string> text;
-    if (auto& source = Source())
-        if (auto asset = source(scriptPath)) text = asset->text();
+    std::shared_ptr<engine::TextAsset> asset;
+    if (auto& source = Source()) asset = source(scriptPath);
+    else if (auto resources = GResManager::GetInstance()) asset = resources->LoadTextAsset(scriptPath);
+    if (asset) text = asset->text();
     debugpath = DebugPathOf(engine::App().dataPath, scriptPath);
     if (!text) engine::log::Error("not find =>" + scriptPath);
     return text;

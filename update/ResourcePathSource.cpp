@@ -2,6 +2,7 @@
 
 #include "common/PlatformUtil.h"
 #include "engine/core/Runtime.h"
+#include "resources/GResManager.h"
 
 namespace Rare {
 
@@ -15,11 +16,20 @@ ResourcePathSource& ResourcePathSource::Get() {
 }
 
 void ResourcePathSource::Reset() {
+    // The resource manager's answers; without its component, the package folder from the
+    // application facts and no bases.
     assetBundleStreamingAssetsPath = [] {
+        if (auto resources = GResManager::GetInstance()) return resources->GetAssetBundleStreamingAssetsPath();
         return engine::App().streamingAssetsPath + "/AssetBundles/" + PlatformUtil::GetPlatformName().value_or("");
     };
-    assetBundlesCDNPath = [] { return std::vector<std::string>(); };
-    bundleHashIsMd5 = [] { return false; };
+    assetBundlesCDNPath = [] {
+        auto resources = GResManager::GetInstance();
+        return resources ? resources->GetAssetBundlesCDNPath() : std::vector<std::string>();
+    };
+    bundleHashIsMd5 = [] {
+        auto resources = GResManager::GetInstance();
+        return resources && resources->AppConfig() && resources->AppConfig()->DeclaresMd5BundleHash();
+    };
 }
 
 std::string ResourcePathSource::StreamingAssetsBundleFolder() const { return assetBundleStreamingAssetsPath ? assetBundleStreamingAssetsPath() : std::string(); }

@@ -1,0 +1,37 @@
+// Reading the application configuration.
+#include "engine/core/Log.h"
+#include "resources/GResManager.h"
+#include "resources/GTextLoader.h"
+#include "update/GFileManager.h"
+
+void GResManager::ApplyAppConfigText(const std::optional<std::string>& text) {
+    if (!text || text->empty()) {
+        appConfigData = AppConfigJSONData{};
+        return;
+    }
+    auto parsed = AppConfigJSONData::Parse(*text);
+    if (!parsed) {
+        // Like an unreadable file: start-up goes on without hot update.
+        engine::log::Error("app_config.json is no valid JSON object; hot update stays off");
+        parsed = AppConfigJSONData{};
+    }
+    appConfigData = std::move(*parsed);
+}
+
+void GResManager::InitAppConfigJSON(OnCompleteDelegate onComplete) {
+    auto loader = std::make_shared<GTextLoader>();
+    loader->SetUrl(Rare::GFileManager::GetInstance()->GetAppConfigJSONPath());
+    std::weak_ptr<GResManager> self = std::static_pointer_cast<GResManager>(shared_from_this());
+    auto finish = [self, onComplete](std::optional<std::string> text) {
+        auto manager = self.lock();
+        if (!manager) return;
+        manager->ApplyAppConfigText(text);
+        if (onComplete) onComplete();
+    };
+    loader->OnLoadComplete = [finish](std::shared_ptr<GBaseLoader> l) {
+        auto* text = dynamic_cast<GTextLoader*>(l.get());
+        finish(text ? text->GetText() : std::nullopt);
+    };
+    loader->OnLoadError = [finish](std::shared_ptr<GBaseLoader>) { finish(std::nullopt); };
+    loader->Load();
+}
