@@ -40,11 +40,11 @@ void LevelHelper::RequestLevel(const std::string& levelid) {
     if (!engine::files::IsPlainName(levelid))
         throw engine::ArgumentException("The level id \"" + levelid + "\" is not a plain file name.");
     if (ServerBaseAddress().empty()) throw engine::InvalidOperationException("No level-data server address is configured.");
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw engine::IOException("Could not start an HTTP request.");
-    std::unique_ptr<char, CurlDeleter> escaped(curl_easy_escape(curl.get(), levelid.data(), int(levelid.size())));
+    // Every byte but the unreserved ones is percent-encoded, so the id cannot reshape the query.
+    std::unique_ptr<char, CurlDeleter> escaped(curl_easy_escape(nullptr, levelid.data(), int(levelid.size())));
+    if (!escaped) throw engine::IOException("Could not encode the level id.");
     std::string address = levelCreatURL;
-    address.replace(address.find("{0}"), 3, escaped.get());
+    address.replace(address.rfind("{0}"), 3, escaped.get());
 
     std::string text = GetHttpResponse(address, 5000);
     engine::log::Info(levelid);
