@@ -112,6 +112,16 @@
 #include "resources/GTextLoader_Wrap.h"
 #include "resources/GTextureLoader.h"
 #include "resources/GTextureLoader_Wrap.h"
+#include "resources/AtlasInfo.h"
+#include "resources/AtlasInfo_Wrap.h"
+#include "resources/AtlasManager.h"
+#include "resources/AtlasManager_Wrap.h"
+#include "resources/AtlasSpriteManager.h"
+#include "resources/AtlasSpriteManager_Wrap.h"
+#include "resources/GResManager.h"
+#include "resources/GResManager_Wrap.h"
+#include "resources/LoadedAssetBundle.h"
+#include "resources/LoadedAssetBundle_Wrap.h"
 
 namespace StaticBindings {
 
@@ -175,6 +185,11 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"GSceneLoader", &Bind<GSceneLoader, GSceneLoader_Wrap>},
         {"GTextLoader", &Bind<GTextLoader, GTextLoader_Wrap>},
         {"GTextureLoader", &Bind<GTextureLoader, GTextureLoader_Wrap>},
+        {"AtlasManager", &Bind<AtlasManager, AtlasManager_Wrap>},
+        {"AtlasInfo", &Bind<AtlasInfo, AtlasInfo_Wrap>},
+        {"GResManager", &Bind<GResManager, GResManager_Wrap>},
+        {"LoadedAssetBundle", &Bind<LoadedAssetBundle, LoadedAssetBundle_Wrap>},
+        {"AtlasSpriteManager", &Bind<AtlasSpriteManager, AtlasSpriteManager_Wrap>},
         // TCP networking and byte streams.
         {"GByteArray", &Bind<GByteArray, GByteArray_Wrap>},
         {"GByteBuffer", &Bind<GByteBuffer, GByteBuffer_Wrap>},
