@@ -44,9 +44,14 @@ public:
     // The asset of that name (or asset path), of any kind; none when absent or not loadable
     // as an asset (scenes).
     std::shared_ptr<Object> LoadAsset(const std::string& name);
+    // The asset of that name (or asset path) and of kind T, or a kind derived from it.
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& name) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(name));
+        if (IsDestroyed()) return nullptr;
+        for (size_t i = 0; i < assets_.size(); ++i)
+            if (assets_[i].name == name || assets_[i].path == name)
+                if (auto t = std::dynamic_pointer_cast<T>(Load(i))) return t;
+        return nullptr;
     }
     // Every loadable asset in index order.
     std::vector<std::shared_ptr<Object>> LoadAllAssets();

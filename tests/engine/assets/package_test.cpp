@@ -117,7 +117,9 @@ TEST_F(Package, AssetsDecodeByKind) {
     EXPECT_EQ(mat->shader()->GetName(), "UI/Default");
     EXPECT_FLOAT_EQ(mat->GetFloat("_Alpha"), 0.5f);
     EXPECT_EQ(common->LoadAsset<TextAsset>("settings")->text(), "{\"volume\": 0.5}\n");
-    EXPECT_EQ(common->LoadAllAssets().size(), 2u);
+    EXPECT_EQ(common->LoadAllAssets().size(), 3u);
+    EXPECT_EQ(common->LoadAsset<TextAsset>("default")->text(), "the default text\n") << "two assets share a name; the kind picks";
+    EXPECT_EQ(common->LoadAsset<Material>("default"), mat);
     EXPECT_EQ(common->LoadAsset("absent"), nullptr);
 }
 
