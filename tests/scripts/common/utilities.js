@@ -33,3 +33,24 @@ check('Latin-1 round trip', StringUtils.I2UTF8(StringUtils.UTF82I('h\u00e9')) ==
 check('application constants', AppConst.AppName === 'Quillmoor' && AppConst.AssetDir === 'StreamingAssets');
 check('platform name', PlatformUtil.GetPlatformName() === 'Android' && PlatformUtil.IsReleaseAndroid());
 check('constructible helpers', new Util() !== null && new PlatformUtil() !== null);
+
+const { CollectionsHelper } = native;
+const { Vector3, Color } = native.engine;
+const map = CollectionsHelper.GetDictionary();
+CollectionsHelper.AddPara(map, 'k', '1');
+CollectionsHelper.AddPara(map, 'k', '2');
+const list = CollectionsHelper.GetArrayVe3();
+check('an empty list gives an empty array', CollectionsHelper.List2Array(list).length === 0);
+CollectionsHelper.AddToList(list, new Vector3(1, 2, 3));
+CollectionsHelper.AddToList(list, new Vector3(4, 5, 6));
+const arr = CollectionsHelper.List2Array(list);
+check('List2Array keeps the order', arr.length === 2 && arr[1].x === 4, arr.length);
+expectThrows('AddPara on null', () => CollectionsHelper.AddPara(null, 'k', 'v'), 'native exception:');
+check('colour text of opaque red', Util.ColorToHtmlString(new Color(1, 0, 0, 1)) === 'FF0000FF');
+const def = new Color(0.1, 0.2, 0.3, 0.4);
+check('an unreadable colour text gives the default', Util.HtmlStringToColor('nonsense', def).a === def.a);
+check('GetRectTransformPreferredSize of null', Util.GetRectTransformPreferredSize(null).x === 0);
+expectThrows('GetRectTransformPreferredSize with five arguments', () => Util.GetRectTransformPreferredSize(null, true, 0, 0, 0),
+             'invalid arguments to GetRectTransformPreferredSize');
+expectThrows('Child with three arguments', () => Util.Child(null, 'a', 'b'), 'invalid arguments to Child');
+expectThrows('Child of null takes the scene-object form and fails', () => Util.Child(null, 'a'), 'native exception:');
