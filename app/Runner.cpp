@@ -7,6 +7,7 @@
 #include "BootScene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "engine/java/HostApplication.h"
 #include "engine/scene/Player.h"
 
 namespace runner {
@@ -38,15 +39,21 @@ void ApplyFacts(const RunnerOptions& o) {
     app.version = o.appVersion;
     if (o.offline) app.internetReachability = engine::NetworkReachability::NotReachable;
     engine::files::CreateDirectory(app.persistentDataPath);
+    engine::java::RegisterHostApplication({o.notchHeight, o.notchHeight, !o.noActivity});
 }
 
 }  // namespace
 
-int Run(const RunnerOptions& o) {
+int Run(const RunnerOptions& o, Terminal* terminal) {
     engine::Player& player = engine::Player::Get();
     player.Reset();
     ApplyFacts(o);
-    BuildBootScene(player);
+    BootSceneSetup setup;
+    setup.panel.showDownLoadConfirmPanel = !o.noDialogs;
+    setup.panel.noNetCanEnter = o.enterWithoutNetwork;
+    setup.terminal = terminal;
+    setup.autoConfirm = o.yes;
+    BuildBootScene(player, setup);
 
     using Clock = std::chrono::steady_clock;
     const int fps = o.fps.value_or(kDefaultFps);

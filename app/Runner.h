@@ -5,6 +5,8 @@
 
 namespace runner {
 
-int Run(const RunnerOptions& options);
+class Terminal;
+
+int Run(const RunnerOptions& options, Terminal* terminal = nullptr);
 
 }  // namespace runner

@@ -74,6 +74,16 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
             if (o.appVersion.empty()) throw FlagError("--app-version: empty version");
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--notch-height") {
+            o.notchHeight = static_cast<int>(ParseCount(flag, value(), 0));
+        } else if (flag == "--no-activity") {
+            o.noActivity = true;
+        } else if (flag == "--yes") {
+            o.yes = true;
+        } else if (flag == "--no-dialogs") {
+            o.noDialogs = true;
+        } else if (flag == "--enter-without-network") {
+            o.enterWithoutNetwork = true;
         } else if (flag == "--frames") {
             o.frames = ParseCount(flag, value(), 0);
         } else if (flag == "--seconds") {
@@ -108,6 +118,14 @@ std::string HelpText() {
            "                     ChineseTraditional (zh-TW), Japanese, ...\n"
            "  --app-version V    installed application version (default 1.0)\n"
            "  --offline          no network reachability\n"
+           "  --notch-height N   the notch height the host activity reports (default 0)\n"
+           "  --no-activity      the host has no current activity (the notch height then\n"
+           "                     comes from the scripts)\n"
+           "  --yes              answer every boot dialog with OK at once (also when standard\n"
+           "                     input is no terminal)\n"
+           "  --no-dialogs       the boot panel shows no dialogs; their OK actions run at once\n"
+           "  --enter-without-network  a failed version check or a required store update\n"
+           "                     enters the game instead of asking\n"
            "  --frames N         stop after N frames; alone, frames run as fast as they can,\n"
            "                     each one advancing the clock by 1/fps\n"
            "  --seconds S        stop after S seconds\n"

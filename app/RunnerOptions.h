@@ -21,6 +21,11 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::optional<int> fps;
     bool help = false;
+    bool yes = false;                  // dialogs get their OK at once
+    bool noDialogs = false;            // the boot panel shows no dialog (its OK actions run at once)
+    bool enterWithoutNetwork = false;  // a failed version check enters the game
+    int notchHeight = 0;               // what the host activity reports as its notch height
+    bool noActivity = false;           // the host has no current activity
 };
 
 // A flag that cannot be used; what() is the one-line reason.

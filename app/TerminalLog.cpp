@@ -1,17 +1,15 @@
 #include "TerminalLog.h"
 
-#include <cstdio>
 #include <string>
 
+#include "Terminal.h"
 #include "engine/core/Log.h"
 
 namespace runner {
 
-TerminalLog::TerminalLog() {
-    hook_ = engine::log::AddHook([](const engine::LogEntry& e) {
-        std::string line = std::string("[") + engine::LogLevelName(e.level) + "] " + e.message + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
+TerminalLog::TerminalLog(Terminal& terminal) {
+    hook_ = engine::log::AddHook([&terminal](const engine::LogEntry& e) {
+        terminal.PrintLine(std::string("[") + engine::LogLevelName(e.level) + "] " + e.message);
     });
 }
 

@@ -3,9 +3,11 @@
 // "[error] text", one line each (a message with line feeds prints as it is), while it lives.
 namespace runner {
 
+class Terminal;
+
 class TerminalLog {
 public:
-    TerminalLog();
+    explicit TerminalLog(Terminal& terminal);
     ~TerminalLog();
     TerminalLog(const TerminalLog&) = delete;
     TerminalLog& operator=(const TerminalLog&) = delete;

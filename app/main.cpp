@@ -7,6 +7,7 @@
 
 #include "Runner.h"
 #include "RunnerOptions.h"
+#include "Terminal.h"
 #include "TerminalLog.h"
 #include "engine/core/Exception.h"
 
@@ -29,9 +30,10 @@ int main(int argc, char** argv) {
         std::fputs(runner::HelpText().c_str(), stdout);
         return 0;
     }
-    runner::TerminalLog terminal;
+    runner::Terminal terminal;
+    runner::TerminalLog log(terminal);
     try {
-        return runner::Run(options);
+        return runner::Run(options, &terminal);
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "quillmoor: fatal: %s\n", e.what());

@@ -1,13 +1,34 @@
 #pragma once
-// The boot component of the first scene and the holder of the process-wide statics that other
-// subsystems and the scripts read and write. All statics live for the whole process.
+// The boot component of the first scene: sets the process and screen up, starts the start-up
+// chain (package extraction, resource manager, catalogue, configuration, boot panel, UI root,
+// script host) and pumps the tick list every frame. It also holds the process-wide statics
+// that other subsystems and the scripts read and write; they live for the whole process.
+// Main thread only.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneComponent.h"
+#include "engine/script/Delegate.h"
+
+class ApplicationTs;
+class GResManager;
+namespace DOVoruruvod {
+class ObjectPoolManager;
+}
 
 class ApplicationKernel : public engine::SceneComponent {
 public:
+    using OnNativeMessageReceive = engine::Delegate<void(std::string)>;
+
+    ApplicationKernel();
+
+    std::string testScene;
+    OnNativeMessageReceive onNativeMessageReceive;
+
     // Build versions in their normalised text form.
     inline static std::string runtimeBuildVersion;
     inline static std::string streamingBuildVersion;
@@ -16,4 +37,56 @@ public:
     inline static bool isDebugEnvironment = false;
     // The notch height the scripts report.
     inline static int32_t height = 0;
+
+    static void OnInitSuccessful(const std::optional<std::string>& height);
+    static std::shared_ptr<ApplicationTs> GetApplicationTs() { return appTs; }
+    static std::shared_ptr<DOVoruruvod::ObjectPoolManager> GetObjectPoolManager() { return objPoolManager; }
+    static std::shared_ptr<GResManager> GetResManager() { return resManager; }
+    static void SetProgressBar(float fillCount);
+
+    void InitApplicationTS();
+    void StartTs() { InitApplicationTS(); }
+    void InitResManager();
+    // The extraction check, which continues into the start-up chain.
+    void CheckExtractResource();
+    // The start-up chain from the resource manager's initialisation on.
+    void InitApplication();
+
+    // Reached by name from the host application.
+    void OnReceiveMessage(const std::string& obj);
+    void GerScreenData();
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnAppQuit() override;
+
+    void CopyFieldsTo(engine::SceneComponent& clone) const override;
+
+private:
+    // The extraction: paths, and the files the merge copies and deletes.
+    struct Extraction {
+        std::string packageFolder;
+        std::string dataFolder;
+        std::vector<std::string> copyList;
+        std::vector<std::string> deleteList;
+        std::string packageCatalogue;
+    };
+
+    void OnExtractResource();
+    void CopyTsFiles();
+    void FinishExtraction();
+    void OnConfigurationRead();
+    void OnBootPanelDone();
+    void OnScreenSizeApplied();
+    // Reads a text file through a text loader; a failed read stops the chain with an error
+    // naming `step`.
+    void ReadText(const std::string& path, const std::string& step, std::function<void(const std::string&)> then);
+    std::weak_ptr<ApplicationKernel> Weak();
+
+    Extraction extraction_;
+
+    inline static std::shared_ptr<ApplicationTs> appTs;
+    inline static std::shared_ptr<DOVoruruvod::ObjectPoolManager> objPoolManager;
+    inline static std::shared_ptr<GResManager> resManager;
 };

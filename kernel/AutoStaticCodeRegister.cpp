@@ -49,6 +49,8 @@
 #include "ui/screen/UIDrawModelData_Wrap.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 #include "ui/screen/UIDrawModelPanelVO_Wrap.h"
+#include "kernel/ApplicationKernel.h"
+#include "kernel/ApplicationKernel_Wrap.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/ApplicationTs_Wrap.h"
 #include "kernel/BindingOrder.h"
@@ -123,6 +125,11 @@
 #include "resources/LoadedAssetBundle.h"
 #include "resources/LoadedAssetBundle_Wrap.h"
 
+#include "ui/screen/UIRoot.h"
+#include "ui/screen/UIRoot_Wrap.h"
+#include "update/BootstrapPanel.h"
+#include "update/BootstrapPanel_Wrap.h"
+
 namespace StaticBindings {
 
 namespace {
@@ -137,7 +144,10 @@ void Bind(engine::ScriptEnv& env, std::string_view name) {
 // The own types bound so far, by full name.
 const std::unordered_map<std::string_view, Registration>& OwnBindings() {
     static const std::unordered_map<std::string_view, Registration> table = {
+        {"ApplicationKernel", &Bind<ApplicationKernel, ApplicationKernel_Wrap>},
         {"ApplicationTs", &Bind<ApplicationTs, ApplicationTs_Wrap>},
+        {"BootstrapPanel", &Bind<BootstrapPanel, BootstrapPanel_Wrap>},
+        {"UIRoot", &Bind<UIRoot, UIRoot_Wrap>},
         {"NativeGlobal", &Bind<NativeGlobal, NativeGlobal_Wrap>},
         {"GJsComponent", &Bind<GJsComponent, GJsComponent_Wrap>},
         {"EnterFrameTimer", &Bind<EnterFrameTimer, EnterFrameTimer_Wrap>},

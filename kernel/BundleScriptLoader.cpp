@@ -1,12 +1,5 @@
 #include "kernel/BundleScriptLoader.h"
 
-namespace {
-// Until the bundle loaders are part of the build the host finds no modules.
-class NoScriptLoader : public engine::IScriptLoader {
-public:
-    bool FileExists(const std::string&) override { return false; }
-    std::optional<std::string> ReadFile(const std::string&, std::string&) override { return std::nullopt; }
-};
-}  // namespace
+#include "resources/GAssetBundleLoader.h"
 
-std::shared_ptr<engine::IScriptLoader> MakeBundleScriptLoader() { return std::make_shared<NoScriptLoader>(); }
+std::shared_ptr<engine::IScriptLoader> MakeBundleScriptLoader() { return std::make_shared<GAssetBundleLoader>(); }

@@ -9,6 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "kernel/EngineAssetBindings.h"
 
 namespace StaticBindings {
 
@@ -31,6 +32,7 @@ void RegisterEngineTypes(engine::ScriptEnv& env) {
     engine_Vector2_Wrap::InitValueCopy(env);
     Bind<engine::Vector3, engine_Vector3_Wrap>(env, "engine.Vector3");
     Bind<engine::Vector4, engine_Vector4_Wrap>(env, "engine.Vector4");
+    RegisterEngineAssetTypes(env);
 }
 
 }  // namespace StaticBindings

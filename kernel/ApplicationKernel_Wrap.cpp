@@ -1,0 +1,36 @@
+#include "kernel/ApplicationKernel_Wrap.h"
+
+#include "common/ObjectPoolManager.h"
+#include "engine/script/BindingBuilder.h"
+#include "kernel/ApplicationKernel.h"
+#include "kernel/ApplicationTs.h"
+#include "resources/GResManager.h"
+
+namespace StaticBindings {
+
+engine::TypeBindingInfo ApplicationKernel_Wrap::GetRegisterInfo() {
+    using K = ApplicationKernel;
+    return engine::BindingBuilder<K>()
+        .Constructor(engine::Overloads<K()>())
+        .StaticMethod("OnInitSuccessful", &K::OnInitSuccessful)
+        .StaticMethod("GetApplicationTs", &K::GetApplicationTs)
+        .StaticMethod("GetObjectPoolManager", &K::GetObjectPoolManager)
+        .StaticMethod("GetResManager", &K::GetResManager)
+        .StaticMethod("SetProgressBar", &K::SetProgressBar)
+        .Method("InitApplicationTS", &K::InitApplicationTS)
+        .Method("StartTs", &K::StartTs)
+        .Method("InitResManager", &K::InitResManager)
+        .Method("CheckExtractResource", &K::CheckExtractResource)
+        .Method("InitApplication", &K::InitApplication)
+        .Field("testScene", &K::testScene)
+        .Field("onNativeMessageReceive", &K::onNativeMessageReceive)
+        .StaticField("runtimeBuildVersion", &K::runtimeBuildVersion)
+        .StaticField("streamingBuildVersion", &K::streamingBuildVersion)
+        .StaticField("persistentBuildVersion", &K::persistentBuildVersion)
+        .StaticField("onlineBuildVersion", &K::onlineBuildVersion)
+        .StaticField("isDebugEnvironment", &K::isDebugEnvironment)
+        .StaticField("height", &K::height)
+        .Build();
+}
+
+}  // namespace StaticBindings
