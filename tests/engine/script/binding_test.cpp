@@ -46,6 +46,9 @@ struct Calc : Shape {
     void Fail() { throw engine::InvalidOperationException("boom"); }
     std::shared_ptr<Calc> Self() { return std::static_pointer_cast<Calc>(shared_from_this()); }
     void Fire(int v) { onValue(v); }
+    void Dispose() { label = "disposed"; }
+    void AddChanged(engine::Delegate<void(std::string)> h) { onText += std::move(h); }
+    void RemoveChanged(engine::Delegate<void(std::string)> h) { onText -= h; }
     std::string GetLabel() const { return label; }
     void SetLabel(std::string v) { label = std::move(v); }
 
@@ -72,6 +75,8 @@ engine::TypeBindingInfo CalcBinding() {
         .Method("Fail", &Calc::Fail)
         .Method("Self", &Calc::Self)
         .Method("Fire", &Calc::Fire)
+        .OverrideMethod("Dispose", &Calc::Dispose)
+        .Event("Changed", &Calc::AddChanged, &Calc::RemoveChanged)
         .Method("Pick", [](Calc&, std::shared_ptr<Shape>) { return 1; })
         .Method("Pick", [](Calc&, std::optional<std::string>) { return 2; })
         .Method("Cb", [](Calc&, engine::Delegate<void()>) { return 1; })
@@ -119,7 +124,12 @@ engine::TypeBindingInfo ShapeBinding() {
 }
 
 engine::TypeBindingInfo CounterBinding() {
-    return BindingBuilder<Counter>().Method("Inc", &Counter::Inc).Method("Get", &Counter::Get).Field("n", &Counter::n).Build();
+    return BindingBuilder<Counter>()
+        .Method("Inc", &Counter::Inc)
+        .Method("Get", &Counter::Get)
+        .Operator("op_Addition", [](Counter a, Counter b) { return Counter{a.n + b.n}; })
+        .Field("n", &Counter::n)
+        .Build();
 }
 
 void RegisterTestTypes(engine::ScriptEnv& env) {
@@ -245,6 +255,7 @@ TEST_F(Binding, PropertiesFieldsAndStructureReceivers) {
         {"(() => { const k = new T.Counter(); k.Inc(); k.Inc(); return k.Get() + ':' + k.n; })()", "2:2"},
         {"(() => { const k = new T.Counter(); k.n = 5; k.Inc(); return k.n; })()", "6"},
         {"(() => { const k = new T.Counter(); const j = c.Val(k); return j; })()", "1"},
+        {"(() => { const a = new T.Counter(); a.n = 2; const b = new T.Counter(); b.n = 3; return T.Counter.op_Addition(a, b).n; })()", "5"},
     });
     EXPECT_EQ(Calc::level, 9);
 }
@@ -261,6 +272,17 @@ TEST_F(Binding, ErrorTextsReachScriptsAndNative) {
         EXPECT_EQ(e.Message(), "invalid arguments to Random");
         EXPECT_NE(e.ScriptStack().find("chunk"), std::string::npos) << e.ScriptStack();
     }
+}
+
+TEST_F(Binding, OverrideOfAConcreteBaseSelectsByCountAndEventsAddAndRemove) {
+    ExpectTable(h, {
+        {"(() => { const d = new T.Calc('d'); d.Dispose(); return d.Label; })()", "disposed"},
+        {"new T.Calc('d').Dispose(1)", "throws:invalid arguments to Dispose"},
+        {"(() => { const seen = []; const f = (t) => seen.push(t); c.add_Changed(f); c.onText('x'); c.remove_Changed(f); "
+         "c.onText = null; c.add_Changed(f); c.add_Changed((t) => seen.push('2' + t)); c.remove_Changed(f); "
+         "c.onText('y'); return seen.join(','); })()",
+         "x,2y"},
+    });
 }
 
 TEST_F(Binding, IdentityHoldsAcrossCalls) {
