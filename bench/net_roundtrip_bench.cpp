@@ -13,6 +13,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "kernel/TickRunner.h"
@@ -113,9 +114,12 @@ struct Manager {
         WaitUntil([&] { return connected; }, [&] { Frame(); });
     }
     ~Manager() { manager->Disconnect(); }
+    // A frame with a 0-length frame delay: the rest of the time slice goes to other threads,
+    // as a frame loop's sleep(0) would give it.
     static void Frame() {
         engine::GameClock().BeginFrame(0);
         TickRunner::GetInstance()->Update();
+        std::this_thread::yield();
     }
     std::shared_ptr<GNetManager> manager;
     int64_t received = 0;
