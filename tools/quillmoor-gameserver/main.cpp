@@ -1,5 +1,7 @@
 // quillmoor-gameserver [--port N] [--key-table FILE]
 // A local game server for the demo and manual tests: it echoes every message back.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -16,8 +18,6 @@ int Usage(const char* why) {
                  "  --key-table FILE  the game's 30-byte key table: check and sign checksums\n";
     return why ? 2 : 0;
 }
-
-quillmoor::gameserver::GameServer* running = nullptr;
 
 }  // namespace
 
@@ -40,14 +40,20 @@ int main(int argc, char** argv) {
         }
     }
     options.report = [](const std::string& line) { std::cout << line << std::endl; };
+    // Interrupts are taken by this thread alone, with sigwait, and end the server cleanly.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
         quillmoor::gameserver::GameServer server(options);
-        running = &server;
-        std::signal(SIGINT, [](int) { running->Stop(); });
-        std::signal(SIGTERM, [](int) { running->Stop(); });
         std::cout << "quillmoor-gameserver listening on 127.0.0.1:" << server.Port()
                   << (options.keyTableFile.empty() ? " (no key table: checksums unchecked)" : "") << std::endl;
-        server.Run();
+        server.Start();
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
     } catch (const std::exception& e) {
         std::cerr << "quillmoor-gameserver: " << e.what() << "\n";
         return 1;
