@@ -25,23 +25,48 @@ uint32_t Scalar(const uint8_t* d, size_t n) {
     return r0 ^ r1 ^ r2 ^ r3;
 }
 
-// 16 bytes a step: the residue from a 16-bit multiply (d - 30 * ((d * 2185) >> 16) is d mod 30
-// for every byte), its bit from a variable shift in 32-bit lanes.
+__attribute__((target("avx2"))) uint8_t XorOfBytes(__m256i v) {
+    __m128i b = _mm_xor_si128(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 8));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 4));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 2));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 1));
+    return static_cast<uint8_t>(_mm_cvtsi128_si32(b));
+}
+
+// 32 bytes a step, in byte lanes. The residue: (16 * high nibble) mod 30 from a table, plus the
+// low nibble, less 30 when that passes 29. Its bit: four accumulators, one per byte of the
+// 30-bit result, each fed by a table lookup that yields 0 outside its range of residues
+// (a lookup index with its top bit set gives 0).
 __attribute__((target("avx2"))) uint32_t Avx2(const uint8_t* d, size_t n) {
-    const __m256i magic = _mm256_set1_epi16(2185), thirty = _mm256_set1_epi16(30), one = _mm256_set1_epi32(1);
-    __m256i a0 = _mm256_setzero_si256(), a1 = _mm256_setzero_si256();
+    alignas(32) static const int8_t tables[4][32] = {
+        {0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 0, 0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 0},
+        {1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 0, 0}};
+    const __m256i highTimes16 = _mm256_load_si256(reinterpret_cast<const __m256i*>(tables[0]));
+    const __m256i bits0to7 = _mm256_load_si256(reinterpret_cast<const __m256i*>(tables[1]));
+    const __m256i bits8to15 = _mm256_load_si256(reinterpret_cast<const __m256i*>(tables[2]));
+    const __m256i bits24to29 = _mm256_load_si256(reinterpret_cast<const __m256i*>(tables[3]));
+    const __m256i nibble = _mm256_set1_epi8(0x0F), c29 = _mm256_set1_epi8(29), c30 = _mm256_set1_epi8(30);
+    const __m256i below16 = _mm256_set1_epi8(0x70), c16 = _mm256_set1_epi8(16);
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
     size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m256i x = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
-        __m256i r = _mm256_sub_epi16(x, _mm256_mullo_epi16(_mm256_mulhi_epu16(x, magic), thirty));
-        a0 = _mm256_xor_si256(a0, _mm256_sllv_epi32(one, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(r))));
-        a1 = _mm256_xor_si256(a1, _mm256_sllv_epi32(one, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(r, 1))));
+    for (; i + 32 <= n; i += 32) {
+        __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i high = _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble);
+        __m256i r = _mm256_add_epi8(_mm256_shuffle_epi8(highTimes16, high), _mm256_and_si256(x, nibble));
+        r = _mm256_sub_epi8(r, _mm256_and_si256(_mm256_cmpgt_epi8(r, c29), c30));
+        __m256i low = _mm256_adds_epu8(r, below16);  // residues 0..15 keep their index
+        __m256i upper = _mm256_sub_epi8(r, c16);     // residues 16..29 become 0..13
+        a0 = _mm256_xor_si256(a0, _mm256_shuffle_epi8(bits0to7, low));
+        a1 = _mm256_xor_si256(a1, _mm256_shuffle_epi8(bits8to15, low));
+        a2 = _mm256_xor_si256(a2, _mm256_shuffle_epi8(bits0to7, upper));
+        a3 = _mm256_xor_si256(a3, _mm256_shuffle_epi8(bits24to29, upper));
     }
-    __m256i a = _mm256_xor_si256(a0, a1);
-    __m128i b = _mm_xor_si128(_mm256_castsi256_si128(a), _mm256_extracti128_si256(a, 1));
-    b = _mm_xor_si128(b, _mm_shuffle_epi32(b, 0x4E));
-    b = _mm_xor_si128(b, _mm_shuffle_epi32(b, 0xB1));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(b)) ^ Scalar(d + i, n - i);
+    uint32_t m = uint32_t(XorOfBytes(a0)) | uint32_t(XorOfBytes(a1)) << 8 | uint32_t(XorOfBytes(a2)) << 16 |
+                 uint32_t(XorOfBytes(a3)) << 24;
+    return m ^ Scalar(d + i, n - i);
 }
 
 }  // namespace

@@ -103,12 +103,14 @@ TEST_F(Codec, CheckSum) {
     EXPECT_EQ(GSocketDefine::CheckSum(123, d, 0), 0);
     EXPECT_EQ(GSocketDefine::CheckSum(0, d, 1), K(1));
     EXPECT_EQ(GSocketDefine::CheckSum(7, d, 3), K((7 + 3 + 0) % 30) ^ K((7 + 3 + 5) % 30) ^ K((7 + 3 + 200) % 30));
-    // Long inputs take the unrolled path; compare with the plain definition.
+    // Long inputs take the vector path; compare with the plain definition over every byte value.
     Bytes big(1001);
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 31);
-    int want = 0;
-    for (uint8_t x : big) want ^= K((250 + 1001 + x) % 30);
-    EXPECT_EQ(GSocketDefine::CheckSum(250, Arr(big), 1001), want);
+    for (int len : {31, 32, 33, 64, 65, 96, 255, 256, 1000, 1001}) {
+        int want = 0;
+        for (int i = 0; i < len; ++i) want ^= K((250 + len + big[i]) % 30);
+        EXPECT_EQ(GSocketDefine::CheckSum(250, Arr(big), len), want) << len;
+    }
     // The remainder of a negative sum is negative: an index error, as the definition implies.
     EXPECT_THROW(GSocketDefine::CheckSum(-10, d, 1), engine::IndexOutOfRangeException);
 }
