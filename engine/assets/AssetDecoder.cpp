@@ -105,7 +105,7 @@ std::shared_ptr<Object> DecodeAsset(const AssetBundle& bundle, const AssetBundle
             return MakeSprite(tex, settings);
         }
         case AssetKind::SpriteAtlas: return DecodeAtlas(bundle, json::parse(AsText(payload)), info.name);
-        case AssetKind::ObjectTemplate: return std::make_shared<ObjectTemplateAsset>(AsText(payload));
+        case AssetKind::ObjectTemplate: return std::make_shared<ObjectTemplateAsset>(info.name, AsText(payload));
         case AssetKind::DataAsset: return std::make_shared<DataAsset>(AsText(payload));
         case AssetKind::Font: return std::make_shared<Font>(std::move(payload));
         case AssetKind::Material: return DecodeMaterial(bundle, json::parse(AsText(payload)));

@@ -110,7 +110,7 @@ TEST_F(AssetLoaders, AllAssetsComeFromGetAllAssetsOnly) {
     };
     l->Load();
     Frame();
-    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(count, 5u);
 }
 
 TEST_F(AssetLoaders, BundleFileLoaderSyncCompletesInsideLoadAsyncOnATick) {

@@ -7,12 +7,15 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/PackageBuilder.h"
+#include "engine/assets/ObjectTemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Md5.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +113,14 @@ TEST_F(Package, AssetsDecodeByKind) {
     EXPECT_EQ(sprites[1]->GetName(), "right(Clone)");
     EXPECT_FLOAT_EQ(sprites[1]->rect().x, 16);
     EXPECT_NE(atlas->GetSprites()[0], sprites[0]) << "each call copies";
+
+    auto panel = ui->LoadAsset<ObjectTemplate>("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->root()->GetName(), "Panel");
+    ASSERT_EQ(panel->root()->transformPtr()->childCount(), 2);
+    auto close = panel->root()->transformPtr()->GetChild(1)->gameObject();
+    EXPECT_EQ(close->GetName(), "Close");
+    EXPECT_FALSE(close->activeSelf());
 
     auto common = AssetBundle::LoadFromFile(bundles_ + "common.ab");
     auto mat = common->LoadAsset<Material>("default");
