@@ -49,8 +49,9 @@ int CheckSumPieces(int seed, int len, std::initializer_list<std::span<const uint
         uint32_t odd = 0;
         for (auto p : pieces) odd ^= ResidueParity30(p);
         uint8_t r = 0;
-        for (size_t j = 0; j < keyLen; ++j)
-            if (odd >> j & 1) r ^= key[(static_cast<size_t>(base) + j) % keyLen];
+        size_t k = static_cast<size_t>(base) % keyLen;  // the key index of residue 0
+        for (size_t j = 0; j < keyLen; ++j, k = k + 1 == keyLen ? 0 : k + 1)
+            if (odd >> j & 1) r ^= key[k];
         return r;
     }
     // A negative sum or a short table: index byte by byte, failing where the index does.
