@@ -18,7 +18,9 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(std::string v) : value_(std::move(v)) {}
     FormatArg(std::string_view v) : value_(std::string(v)) {}
-    FormatArg(const char* v) : value_(std::string(v)) {}
+    FormatArg(const char* v) {
+        if (v) value_ = std::string(v);
+    }
     FormatArg(const std::optional<std::string>& v) {
         if (v) value_ = *v;
     }
