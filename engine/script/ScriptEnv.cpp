@@ -42,8 +42,20 @@ ScriptEnv::ScriptEnv(std::shared_ptr<IScriptLoader> loader, int debuggerPort, co
     releases_ = std::make_shared<ReleaseQueue>();
     objects_ = std::make_unique<ObjectTable>(ctx_, releases_);
     if (debuggerPort_ >= 0) log::Warning("script debugger is not available; port " + std::to_string(debuggerPort_) + " ignored");
-    Bootstrap();
-    if (registrar) registrar(*this);
+    try {
+        Bootstrap();
+    } catch (...) {
+        Dispose();
+        throw;
+    }
+    // A failing registration ends the registrations but leaves the ones before it in place.
+    if (registrar) {
+        try {
+            registrar(*this);
+        } catch (const std::exception& e) {
+            log::Exception(e, "binding registration failed");
+        }
+    }
 }
 
 ScriptEnv::~ScriptEnv() { Dispose(); }
@@ -240,7 +252,12 @@ JSValueRef ScriptEnv::CallHelper(JSContextRef ctx, const char* name, std::initia
 BoundType* ScriptEnv::Build(JSContextRef ctx, BoundType& t) {
     if (t.built) return &t;
     t.built = true;  // before the loader runs: a base may refer back to this type
-    t.info = t.loader();
+    try {
+        t.info = t.loader();
+    } catch (...) {
+        t.built = false;
+        throw;
+    }
     t.proto = JSObjectMake(ctx, nullptr, nullptr);
     JSValueProtect(ctx, t.proto);
     const BoundType* base = nullptr;

@@ -57,7 +57,8 @@ public:
     using Registrar = std::function<void(ScriptEnv&)>;
 
     // `registrar` registers the bound types before any script runs (the system passes
-    // StaticBindings::AutoStaticCodeRegister::Register). debuggerPort -1: no debugger.
+    // StaticBindings::AutoStaticCodeRegister::Register); a failure inside it is logged and ends
+    // the registrations. debuggerPort -1: no debugger.
     ScriptEnv(std::shared_ptr<IScriptLoader> loader, int debuggerPort, const Registrar& registrar = {});
     ~ScriptEnv();
     ScriptEnv(const ScriptEnv&) = delete;

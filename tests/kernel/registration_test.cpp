@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Exception.h"
+#include "engine/core/Log.h"
 #include "engine/script/ScriptEnv.h"
 #include "engine/script/ScriptText.h"
 #include "kernel/AutoStaticCodeRegister.h"
@@ -93,6 +94,16 @@ TEST(Registration, ASecondLoaderForATypeIsAnError) {
                  engine::ArgumentException);
     EXPECT_THROW(env.AddLazyBindingLoader(engine::TypeOf<int>("TickRunner"), [] { return engine::TypeBindingInfo{}; }),
                  engine::ArgumentException);
+}
+
+TEST(Registration, AFailingRegistrationKeepsTheOnesBeforeIt) {
+    engine::LogCapture capture;
+    engine::ScriptEnv env(nullptr, -1, [](engine::ScriptEnv& e) {
+        StaticBindings::AutoStaticCodeRegister::Register(e);
+        StaticBindings::AutoStaticCodeRegister::Register(e);  // every type a second time
+    });
+    EXPECT_TRUE(capture.Contains("already registered"));
+    env.RunScript("new (require('native').EnterFrameTimer)(5);", "t");
 }
 
 TEST(Registration, TypesAreBuiltOnFirstTouchOnly) {
