@@ -249,6 +249,7 @@ void GSocketDefine::Decode(const std::shared_ptr<GByteArray>& msg) {
     std::vector<uint8_t> inflated;
     try {
         inflated = Inflate(body, size);
+        ms->CheckCanHold(inflated.size());
     } catch (...) {
         msg->SetPosition(saved);  // the packet stays as it was
         throw;

@@ -27,6 +27,11 @@ MemoryStream::MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible) {
     exposable_ = publiclyVisible;
 }
 
+void MemoryStream::CheckCanHold(size_t length) const {
+    CheckOpen();
+    if (!expandable_ && length > static_cast<size_t>(capacity_)) throw engine::NotSupportedException("Memory stream is not expandable.");
+}
+
 void MemoryStream::CheckOpen() const {
     if (!open_) throw engine::ObjectDisposedException("Cannot access a closed Stream.");
 }

@@ -41,6 +41,8 @@ public:
     std::vector<uint8_t> ToArray() const;
     bool IsOpen() const { return open_; }
     bool IsExpandable() const { return expandable_; }
+    // Fails, changing nothing, when a content of `length` bytes would not fit a fixed-size stream.
+    void CheckCanHold(size_t length) const;
 
     // For native callers: the content, valid until the next write.
     std::span<const uint8_t> Content() const;

@@ -9,6 +9,7 @@
 #include "engine/core/Exception.h"
 #include "engine/text/Deflate.h"
 #include "net/GByteArray.h"
+#include "net/MemoryStream.h"
 
 namespace {
 
@@ -231,6 +232,30 @@ TEST_F(Codec, CompressedBodies) {
         GSocketDefine::Decode(in);
         EXPECT_EQ(in->ToArray(), body) << size;
     }
+}
+
+TEST_F(Codec, ABodyTooLargeForAFixedStreamLeavesThePacket) {
+    // A stream over a given 512-byte array cannot grow.
+    auto over512 = [](const Bytes& packet) {
+        auto s = std::make_shared<GByteArray>(std::make_shared<MemoryStream>(Arr(Bytes(512)), true));
+        s->GetMemoryStream()->SetLength(0);
+        s->WriteBytes(packet);
+        return s;
+    };
+    auto packetOf = [](size_t bodyLength) {
+        Bytes p{0x52, 0xFA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1};
+        auto z = engine::text::DeflateRaw(Bytes(bodyLength, 9));
+        p.insert(p.end(), z.begin(), z.end());
+        return p;
+    };
+    auto fits = over512(packetOf(100));
+    GSocketDefine::Decode(fits);
+    EXPECT_EQ(fits->ToArray(), Bytes(100, 9));
+
+    const Bytes p = packetOf(600);
+    auto tooBig = over512(p);
+    EXPECT_THROW(GSocketDefine::Decode(tooBig), engine::NotSupportedException);
+    EXPECT_EQ(tooBig->ToArray(), p);
 }
 
 TEST_F(Codec, InflateBombRefused) {
