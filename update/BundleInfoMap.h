@@ -1,16 +1,18 @@
 #pragma once
 // A catalogue: bundle file name to its shared record, iterated in the order in which names were
 // first added. Nothing removes an entry; putting a record under a known name keeps its place.
+// An engine object, so that scripts hold the live map by reference.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "update/GFileBundleInfo.h"
 
 namespace Rare {
 
-class BundleInfoMap {
+class BundleInfoMap : public engine::Object {
 public:
     // Null when the name is unknown.
     GFileBundleInfoPtr Find(const std::string& name) const {

@@ -1,4 +1,28 @@
 // Script-level tests of the catalogue bindings.
+#include "tests/support/HttpTestServer.h"
+#include "UpdateFixture.h"
 #include "UpdateScripts.h"
 
-TEST(UpdateScripts, BundleInfo) { Rare::testing::ExpectUpdateScriptPasses("bundle_info.js"); }
+namespace Rare {
+namespace {
+
+using UpdateScripts = testing::UpdateFixture;
+
+TEST_F(UpdateScripts, BundleInfo) { testing::ExpectUpdateScriptPasses("bundle_info.js"); }
+
+TEST_F(UpdateScripts, FileManager) {
+    engine::App().platform = engine::RuntimePlatform::IPhonePlayer;  // copies in the file system
+    engine::files::CreateDirectory(DataFolder());
+    engine::files::CreateDirectory(PackageBundleFolder());
+    engine::files::WriteText(PackageBundleFolder() + "/buildversion.txt", "1.0.3.1");
+    qmtest::HttpTestServer server;
+    server.Route("/cdn/bundleFiles.txt", qmtest::Response::Status(200, "c.ab|c_1.ab|3|h|3|x|0\n"));
+    server.Route("/cdn/a_1.ab", qmtest::Response::Status(200, "0123456789"));
+    ResourcePathSource::Get().assetBundlesCDNPath = [&] { return std::vector<std::string>{server.Url("/cdn")}; };
+    testing::ExpectUpdateScriptPasses("file_manager.js", "globalThis.dataFolder = '" + DataFolder() + "'; globalThis.packageFolder = '" +
+                                                             PackageBundleFolder() + "'; globalThis.serverUrl = '" + server.Url("/cdn") + "';",
+                                      [this](const std::function<bool()>& done) { return PumpUntil(done); });
+}
+
+}  // namespace
+}  // namespace Rare
