@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,7 +14,7 @@
 class AtlasInfo : public engine::Object {
 public:
     using SpritePtr = std::shared_ptr<engine::Sprite>;
-    using SpriteMap = std::unordered_map<std::string, SpritePtr>;
+    using SpriteMap = std::map<std::string, SpritePtr>;
 
     std::optional<std::string> texturePath;
     std::shared_ptr<engine::Texture2D> texture;

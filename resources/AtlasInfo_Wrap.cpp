@@ -5,11 +5,12 @@
 
 namespace StaticBindings {
 
-// GetSpriteMap stays native: the script layer has no conversion for maps.
+// Scripts get the sprite map as an object copy: text-keyed maps cross by value.
 engine::TypeBindingInfo AtlasInfo_Wrap::GetRegisterInfo() {
     return engine::BindingBuilder<AtlasInfo>()
         .Constructor(engine::Overloads<AtlasInfo()>())
         .Method("AddSprites", &AtlasInfo::AddSprites)
+        .Method("GetSpriteMap", [](AtlasInfo& self) { return self.GetSpriteMap(); })
         .Method("GetSprites", &AtlasInfo::GetSprites)
         .Method("GetSpriteNum", &AtlasInfo::GetSpriteNum)
         .Method("GetSprite", &AtlasInfo::GetSprite)

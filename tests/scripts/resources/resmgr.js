@@ -26,7 +26,7 @@ const info = new AtlasInfo();
 check('new record', info.GetSpriteNum() === 0 && info.GetSprites() === null && info.texturePath === null && info.texture === null);
 info.texturePath = 'UI/a.png';
 check('texturePath round-trips', info.texturePath === 'UI/a.png');
-check('no sprite of a name', info.GetSprite('x') === null);
+check('no sprite of a name', info.GetSprite('x') === null && Object.keys(info.GetSpriteMap()).length === 0);
 
 const atlases = AtlasManager.GetInstance();
 check('one shared atlas cache', atlases === AtlasManager.GetInstance() && new AtlasManager() !== atlases);
