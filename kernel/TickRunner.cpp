@@ -43,11 +43,12 @@ bool TickRunner::Has(const std::optional<std::vector<TickVO>>& list, Field field
     return std::any_of(list->begin(), list->end(), [&](const TickVO& e) { return (e.*field).get() == ticker; });
 }
 
-void TickRunner::Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker) {
+void TickRunner::Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker,
+                        std::vector<std::shared_ptr<ITicker>>& parked) {
     auto& l = ListOrThrow(list);
     if (!ticker) return;
     for (auto& e : l)
-        if ((e.*field).get() == ticker) e.released = std::move(e.*field);
+        if ((e.*field).get() == ticker) parked.push_back(std::move(e.*field));
 }
 
 void TickRunner::AddTicker(std::shared_ptr<ITicker> ticker, int32_t delayMSTime) {
@@ -60,20 +61,22 @@ bool TickRunner::HasTicker(const std::shared_ptr<ITicker>& ticker) const { retur
 bool TickRunner::HasLateTicker(const std::shared_ptr<ITicker>& ticker) const {
     return Has(_lateTickerList, &TickVO::lateTicker, ticker.get());
 }
-void TickRunner::RemoveTicker(const std::shared_ptr<ITicker>& ticker) { Remove(_tickerList, &TickVO::ticker, ticker.get()); }
+void TickRunner::RemoveTicker(const std::shared_ptr<ITicker>& ticker) {
+    Remove(_tickerList, &TickVO::ticker, ticker.get(), _parked);
+}
 void TickRunner::RemoveLateTicker(const std::shared_ptr<ITicker>& ticker) {
-    Remove(_lateTickerList, &TickVO::lateTicker, ticker.get());
+    Remove(_lateTickerList, &TickVO::lateTicker, ticker.get(), _lateParked);
 }
 
 void TickRunner::Update() {
-    if (_tickerList) Pass<&TickVO::ticker, &ITicker::OnTick>(*_tickerList);
+    if (_tickerList) Pass<&TickVO::ticker, &ITicker::OnTick>(*_tickerList, _parked);
 }
 void TickRunner::LateUpdate() {
-    if (_lateTickerList) Pass<&TickVO::lateTicker, &ITicker::OnLateTick>(*_lateTickerList);
+    if (_lateTickerList) Pass<&TickVO::lateTicker, &ITicker::OnLateTick>(*_lateTickerList, _lateParked);
 }
 
 template <std::shared_ptr<ITicker> TickRunner::TickVO::*field, void (ITicker::*op)()>
-void TickRunner::Pass(std::vector<TickVO>& list) {
+void TickRunner::Pass(std::vector<TickVO>& list, std::vector<std::shared_ptr<ITicker>>& parked) {
     const uint32_t now = kernel_time::GameTimeMs();
     // Index walk with the count re-read every step: entries appended during the pass are
     // reached in it. The list may grow while a ticker runs, so no reference is kept across calls.
@@ -99,19 +102,13 @@ void TickRunner::Pass(std::vector<TickVO>& list) {
             engine::log::Exception(e, "ticker failed");
         }
     }
-    Sweep(list, field);
+    Sweep(list, field, parked);
 }
 
-void TickRunner::Sweep(std::vector<TickVO>& list, Field field) {
-    size_t kept = 0;
-    for (size_t r = 0; r < list.size(); ++r) {
-        if (!(list[r].*field)) continue;
-        if (kept != r) std::swap(list[kept], list[r]);
-        ++kept;
-    }
-    if (kept == list.size()) return;
+void TickRunner::Sweep(std::vector<TickVO>& list, Field field, std::vector<std::shared_ptr<ITicker>>& parked) {
+    std::erase_if(list, [field](const TickVO& e) { return !(e.*field); });
+    if (parked.empty()) return;
     // Released tickers die after the list is consistent again: a destructor may unregister.
-    std::vector<TickVO> swept(std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(kept)),
-                              std::make_move_iterator(list.end()));
-    list.resize(kept);
+    std::vector<std::shared_ptr<ITicker>> released;
+    released.swap(parked);
 }

@@ -14,14 +14,12 @@
 
 class TickRunner : public engine::Object {
 public:
-    // One registration. A removed entry's ticker is parked in `released` until the sweep, so
-    // a ticker that drops its last other holder while it runs stays alive through its call.
+    // One registration.
     struct TickVO {
         std::shared_ptr<ITicker> ticker;
         std::shared_ptr<ITicker> lateTicker;
         int32_t delayMSTime = -1;
         uint32_t lastMSTimeStamp = 0;
-        std::shared_ptr<ITicker> released;
     };
 
     // The process-wide instance; the first call creates it without lists.
@@ -47,11 +45,16 @@ private:
     static TickVO* Find(std::vector<TickVO>& list, Field field, const ITicker* ticker);
     static void Add(std::optional<std::vector<TickVO>>& list, Field field, std::shared_ptr<ITicker> ticker, int32_t delay);
     static bool Has(const std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker);
-    static void Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker);
+    static void Remove(std::optional<std::vector<TickVO>>& list, Field field, const ITicker* ticker,
+                       std::vector<std::shared_ptr<ITicker>>& parked);
     template <std::shared_ptr<ITicker> TickVO::*field, void (ITicker::*op)()>
-    static void Pass(std::vector<TickVO>& list);
-    static void Sweep(std::vector<TickVO>& list, Field field);
+    static void Pass(std::vector<TickVO>& list, std::vector<std::shared_ptr<ITicker>>& parked);
+    static void Sweep(std::vector<TickVO>& list, Field field, std::vector<std::shared_ptr<ITicker>>& parked);
 
     std::optional<std::vector<TickVO>> _tickerList;
     std::optional<std::vector<TickVO>> _lateTickerList;
+    // Removed tickers, held until their list's next sweep: a ticker that drops its last other
+    // holder while it runs stays alive through its call.
+    std::vector<std::shared_ptr<ITicker>> _parked;
+    std::vector<std::shared_ptr<ITicker>> _lateParked;
 };
