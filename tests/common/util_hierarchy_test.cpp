@@ -83,3 +83,26 @@ TEST_F(Hierarchy, ClearChildren) {
     EXPECT_TRUE(a->IsDestroyed());
     EXPECT_EQ(root->transform()->childCount(), 0);
 }
+
+namespace {
+struct Marker : engine::SceneComponent {};
+}  // namespace
+
+TEST_F(Hierarchy, NativeGetAndAddHelpers) {
+    auto first = c->AddComponent<Marker>();
+    EXPECT_EQ(Util::Get<Marker>(root, "b/c"), first);
+    EXPECT_EQ(Util::Get<Marker>(root->transform(), "b/missing"), nullptr);
+    EXPECT_EQ(Util::Get<Marker>(Util::ObjectPtr(), "b/c"), nullptr);
+    EXPECT_EQ(Util::Get<Marker>(Util::TransformPtr(), "b/c"), nullptr);
+    EXPECT_EQ(Util::Get<Marker>(std::static_pointer_cast<engine::SceneComponent>(root->transform()), "b/c"), first);
+    EXPECT_THROW(Util::Get<Marker>(std::static_pointer_cast<engine::SceneComponent>(root->transform()), "nope"),
+                 engine::NullReferenceException);
+
+    auto replacement = Util::Add<Marker>(c);
+    EXPECT_NE(replacement, first);
+    engine::Player::Get().Step(0.016f);
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_EQ(c->GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(Util::Add<Marker>(Util::ObjectPtr()), nullptr);
+    EXPECT_THROW(Util::Add<Marker>(Util::TransformPtr()), engine::NullReferenceException);
+}
