@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "resources/GAssetBundleLoader.h"
 #include "tests/resources/resmgr_fixture.h"
 
 namespace resmgr_test {
@@ -101,6 +102,14 @@ TEST_F(Typed, AllAssetsOfTheBundleAndSceneBundles) {
     manager_->LoadScene("Scripts/GameMain.js");
     EXPECT_EQ(manager_->ReferenceCountOf("scripts"), 1);
     EXPECT_EQ(manager_->ReferenceCountOf("ui"), 3);
+}
+
+TEST_F(Typed, ScriptModulesAreReadThroughTheManager) {
+    GAssetBundleLoader loader;
+    std::string debugPath;
+    EXPECT_EQ(loader.ReadFile("GameMain.js", debugPath), "module.exports = 1;\n");
+    EXPECT_EQ(manager_->ReferenceCountOf("scripts"), 1);
+    EXPECT_EQ(loader.ReadFile("Absent.js", debugPath), std::nullopt);
 }
 
 }  // namespace
