@@ -6,8 +6,10 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/LocalPath.h"
+#include "engine/assets/ObjectTemplateAsset.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -59,6 +61,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
     }
     bundle->loaded_.resize(bundle->assets_.size());
     bundle->zip_ = std::move(zip);
+    bundle->RegisterScenes();
     auto& open = OpenBundles();
     open.erase(std::remove_if(open.begin(), open.end(), [](auto& w) { return w.expired(); }), open.end());
     open.push_back(bundle);
@@ -135,6 +138,22 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync() {
     return std::make_shared<AssetBundleRequest>(std::static_pointer_cast<AssetBundle>(shared_from_this()), std::string(), true);
+}
+
+void AssetBundle::RegisterScenes() const {
+    for (auto& a : assets_) {
+        if (a.kind != AssetKind::Scene) continue;
+        try {
+            auto bytes = Payload(a.path);
+            auto doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+            std::vector<std::shared_ptr<ObjectTemplate>> roots;
+            if (auto it = doc.find("roots"); it != doc.end())
+                for (auto& r : *it) roots.push_back(std::make_shared<ObjectTemplateAsset>(r.value("name", std::string("GameObject")), r.dump()));
+            SceneManager::RegisterScene(a.name, std::move(roots));
+        } catch (const std::exception& e) {
+            log::Warning("Scene '" + a.path + "' of bundle '" + GetName() + "' does not decode: " + e.what());
+        }
+    }
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

@@ -1,7 +1,9 @@
 #pragma once
 // An asset bundle: a zip archive holding "index.json" (the bundle's assets with name, kind and
 // settings) and each asset's payload under "assets/" + its asset path. Assets are decoded on
-// their first load and the same object is returned afterwards. Main thread only.
+// their first load and the same object is returned afterwards. Scenes a bundle carries
+// ({"roots": [object template descriptions]}) are registered with the scene manager by name
+// when the bundle opens, so the scene loader finds them. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +79,7 @@ private:
     // Index of the asset of that name, or asset path; -1 when absent.
     int Find(const std::string& name) const;
     std::shared_ptr<Object> Load(size_t index);
+    void RegisterScenes() const;
 
     std::unique_ptr<ZipReader> zip_;
     std::vector<AssetInfo> assets_;

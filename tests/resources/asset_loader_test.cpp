@@ -193,6 +193,17 @@ TEST_F(AssetLoaders, WebBundleLoaderOpensTheBodyAndCanKeepItsBytes) {
 TEST_F(AssetLoaders, SceneLoaderCompletesOnTheOperationsDoneFlag) {
     engine::Player::Get().Reset();
     engine::SceneManager::RegisterScene("Battle", {});
+    auto ui = Bundle("ui");  // carries the scene "Lobby"
+    EXPECT_EQ(ui->GetAllScenePaths(), (std::vector<std::string>{"UI/Lobby.scene"}));
+    auto lobby = std::make_shared<GSceneLoader>();
+    lobby->SetSceneName("Lobby");
+    lobby->Load();
+    engine::Player::Get().Step(0.016f);
+    Frame();
+    auto scene = engine::SceneManager::GetSceneByName("Lobby");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->rootCount(), 2);
+
     auto l = std::make_shared<GSceneLoader>();
     loadertest::Reports reports;
     reports.Attach(*l);
