@@ -5,7 +5,12 @@
 #include "resources/GResManager.h"
 
 std::shared_ptr<AtlasManager> AtlasManager::GetInstance() {
-    static const auto instance = std::make_shared<AtlasManager>();
+    // The engine's handler table is made first, so it outlives the instance, whose destructor
+    // unsubscribes at exit.
+    static const auto instance = [] {
+        engine::SpriteAtlas::RemoveLateRequestHandler(0);
+        return std::make_shared<AtlasManager>();
+    }();
     return instance;
 }
 
