@@ -129,6 +129,12 @@
 #include "ui/screen/UIRoot_Wrap.h"
 #include "update/BootstrapPanel.h"
 #include "update/BootstrapPanel_Wrap.h"
+#include "update/GFileBundleInfo.h"
+#include "update/GFileManager.h"
+#include "update/GWebManager.h"
+#include "update/Rare_GFileBundleInfo_Wrap.h"
+#include "update/Rare_GFileManager_Wrap.h"
+#include "update/Rare_GWebManager_Wrap.h"
 
 namespace StaticBindings {
 
@@ -209,6 +215,10 @@ const std::unordered_map<std::string_view, Registration>& OwnBindings() {
         {"IServerInfoVO", &Bind<IServerInfoVO, IServerInfoVO_Wrap>},
         {"IServerService", &Bind<IServerService, IServerService_Wrap>},
         {"MessageBase", &Bind<MessageBase, MessageBase_Wrap>},
+        // Bundle catalogue, hot update and web text requests.
+        {"Rare.GFileBundleInfo", &Bind<Rare::GFileBundleInfo, Rare_GFileBundleInfo_Wrap>},
+        {"Rare.GFileManager", &Bind<Rare::GFileManager, Rare_GFileManager_Wrap>},
+        {"Rare.GWebManager", &Bind<Rare::GWebManager, Rare_GWebManager_Wrap>},
     };
     return table;
 }

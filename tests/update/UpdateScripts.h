@@ -1,46 +1,22 @@
 #pragma once
-// Runs a script of tests/update/scripts against the real bindings of the catalogue classes.
+// Runs a script of tests/update/scripts against the system's registration table.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "engine/core/Exception.h"
 #include "engine/script/ScriptEnv.h"
 #include "kernel/AutoStaticCodeRegister.h"
 #include "tests/support/ScriptHarness.h"
-#include "update/GFileBundleInfo.h"
-#include "update/GFileManager.h"
-#include "update/GWebManager.h"
-#include "update/Rare_GFileBundleInfo_Wrap.h"
-#include "update/Rare_GFileManager_Wrap.h"
-#include "update/Rare_GWebManager_Wrap.h"
 
 namespace Rare::testing {
-
-template <class T, class Wrap>
-void BindIfMissing(engine::ScriptEnv& env, const char* name) {
-    try {
-        env.AddLazyBindingLoader(engine::TypeOf<T>(name), &Wrap::GetRegisterInfo);
-    } catch (const engine::ArgumentException&) {
-        // The registration table has it already.
-    }
-}
-
-// The system's table, with the catalogue bindings added where the table lacks them.
-inline void RegisterWithUpdateBindings(engine::ScriptEnv& env) {
-    StaticBindings::AutoStaticCodeRegister::Register(env);
-    BindIfMissing<GFileBundleInfo, StaticBindings::Rare_GFileBundleInfo_Wrap>(env, "Rare.GFileBundleInfo");
-    BindIfMissing<GFileManager, StaticBindings::Rare_GFileManager_Wrap>(env, "Rare.GFileManager");
-    BindIfMissing<GWebManager, StaticBindings::Rare_GWebManager_Wrap>(env, "Rare.GWebManager");
-}
 
 // `prelude` runs first, for the values a script needs (paths, server addresses). A script that
 // waits for the network leaves `steps`, functions that answer true once their part is done;
 // `pump(done)` runs frames until done() holds.
 inline void ExpectUpdateScriptPasses(const std::string& path, const std::string& prelude = {},
                                      const std::function<bool(const std::function<bool()>&)>& pump = {}) {
-    qmtest::ScriptHarness h(QM_SOURCE_DIR "/tests/update/scripts", &RegisterWithUpdateBindings);
+    qmtest::ScriptHarness h(QM_SOURCE_DIR "/tests/update/scripts", &StaticBindings::AutoStaticCodeRegister::Register);
     try {
         if (!prelude.empty()) h.Run(prelude, "prelude");
         h.RunModule(path);
