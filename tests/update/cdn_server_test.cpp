@@ -3,6 +3,8 @@
 #include <asio.hpp>
 #include <thread>
 
+#include "engine/text/Md5.h"
+#include "resources/GLoaderQueue.h"
 #include "tools/quillmoor-cdn/CdnServer.h"
 #include "UpdateFixture.h"
 
@@ -51,6 +53,35 @@ TEST_F(CdnServerTest, AnswersGetOverLoopback) {
     EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << reply;
     EXPECT_NE(reply.find("Content-Length: 5\r\n"), std::string::npos);
     server.Stop();  // the client's keep-alive connection is still open
+    runner.join();
+}
+
+TEST_F(CdnServerTest, AHotUpdateRunsAgainstTheServedFolder) {
+    // A folder in the server layout: base + "Android/release/" + version.
+    const std::string folder = Root() + "/cdn/Android/release/1.0";
+    engine::files::CreateDirectory(folder);
+    const std::string bundle = "bundle bytes";
+    engine::files::WriteText(folder + "/ui_4f2a.ab", bundle);
+    engine::files::WriteText(folder + "/bundleFiles.txt", "ui.ab|ui_4f2a.ab|" + std::to_string(bundle.size()) + "|" +
+                                                              engine::text::Md5Hex(bundle) + "|3|ui|0\n");
+    ResourcePathSource::Get().bundleHashIsMd5 = [] { return true; };
+    CdnServer server(Root() + "/cdn", 0);
+    std::thread runner([&] { server.Run(); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Port()) + "/Android/release/1.0";
+    auto m = NewManager();
+    std::vector<GFileBundleInfoPtr> list;
+    bool compared = false, downloaded = false;
+    m->CompareFiles(base + "/bundleFiles.txt", [&](std::vector<GFileBundleInfoPtr> d, float) {
+        list = d;
+        compared = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return compared; }));
+    ASSERT_EQ(list.size(), 1u);
+    m->DownloadFilesByBundleInfo({base}, list, nullptr, [&](std::shared_ptr<GLoaderQueue>) { downloaded = true; });
+    EXPECT_TRUE(PumpUntil([&] { return downloaded; }));
+    EXPECT_EQ(ReadData("ui_4f2a.ab"), bundle);
+    EXPECT_EQ(m->GetBundleInfo("ui.ab")->location, BundleStorageLocation::STORAGE);
+    server.Stop();
     runner.join();
 }
 
