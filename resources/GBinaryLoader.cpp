@@ -38,7 +38,20 @@ std::shared_ptr<engine::http::DownloadHandler> GBinaryLoader::GetDownloadHandler
 void GBinaryLoader::Load() {
     // A caller's Load starts a fresh mirror walk; ReLoad keeps its position.
     _fallbackPos = -2;
+    // A request goes out once: loading again restarts with a fresh copy of it.
+    if (_request && _request->isSent()) Replay();
     StartRequest();
+}
+
+void GBinaryLoader::Replay() {
+    // The same request again: method, body and every header as sent.
+    auto again = std::make_shared<WebRequest>();
+    again->method = _request->method;
+    again->SetUploadData(_request->uploadData());
+    for (auto& [k, v] : _request->requestHeaders()) again->SetRequestHeader(k, v);
+    again->timeout = _request->timeout;
+    _request->Dispose();
+    _request = again;
 }
 
 void GBinaryLoader::StartRequest() {
@@ -120,14 +133,7 @@ bool GBinaryLoader::IsError() {
 void GBinaryLoader::ReLoad(const std::string& fallbackUrl) {
     _url = fallbackUrl;
     if (!_request) return;
-    // The same request again on the next address: method, body and every header as sent.
-    auto retry = std::make_shared<WebRequest>();
-    retry->method = _request->method;
-    retry->SetUploadData(_request->uploadData());
-    for (auto& [k, v] : _request->requestHeaders()) retry->SetRequestHeader(k, v);
-    retry->timeout = _request->timeout;
-    _request->Dispose();
-    _request = retry;
+    Replay();  // on the next address
     StartRequest();
 }
 

@@ -53,6 +53,7 @@ protected:
 
 private:
     void ReLoad(const std::string& fallbackUrl);
+    void Replay();
     void StartRequest();
     bool Succeeded() const;
 

@@ -186,6 +186,21 @@ TEST_F(WebLoader, RetriedPostReplaysBodyAndHeaders) {
     }
 }
 
+TEST_F(WebLoader, LoadingAgainRestartsTheRequest) {
+    HttpTestServer server;
+    server.Route("/x", R::Status(200, "x"));
+    auto l = std::make_shared<GTextLoader>();
+    l->SetAutoDispose(false);
+    int completes = 0;
+    l->OnLoadComplete = [&](std::shared_ptr<GBaseLoader>) { ++completes; };
+    l->SetUrl(server.Url("/x"));
+    l->Load();
+    ASSERT_TRUE(RunUntil([&] { return completes == 1; }));
+    l->Load();
+    ASSERT_TRUE(RunUntil([&] { return completes == 2; }));
+    EXPECT_EQ(server.RequestCount("/x"), 2u) << "each completion answers a request of its own";
+}
+
 TEST_F(WebLoader, UnknownMethodSendsNothing) {
     auto l = std::make_shared<GBinaryLoader>();
     l->SetUrl("http://127.0.0.1:1/x");
