@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/script/Bootstrap.h"
@@ -37,16 +38,22 @@ ScriptEnv::ScriptEnv(std::shared_ptr<IScriptLoader> loader, int debuggerPort, co
     : loader_(std::move(loader)), debuggerPort_(debuggerPort) {
     group_ = JSContextGroupCreate();
     ctx_ = JSGlobalContextCreateInGroup(group_, nullptr);
-    jsc::ApiLock lock(ctx_);
     link_ = std::make_shared<ScriptEnvLink>(ScriptEnvLink{ctx_, this, true});
     releases_ = std::make_shared<ReleaseQueue>();
-    objects_ = std::make_unique<ObjectTable>(ctx_, releases_);
     if (debuggerPort_ >= 0) log::Warning("script debugger is not available; port " + std::to_string(debuggerPort_) + " ignored");
-    try {
-        Bootstrap();
-    } catch (...) {
-        Dispose();
-        throw;
+    std::exception_ptr failure;
+    {
+        jsc::ApiLock lock(ctx_);
+        try {
+            objects_ = std::make_unique<ObjectTable>(ctx_, releases_);
+            Bootstrap();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        Dispose();  // the lock is released first: disposal frees the context
+        std::rethrow_exception(failure);
     }
     // A failing registration ends the registrations but leaves the ones before it in place.
     if (registrar) {
