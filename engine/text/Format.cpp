@@ -70,20 +70,20 @@ std::string Format(std::string_view f, std::span<const FormatArg> args) {
             width = ReadNumber(f, i);
             SkipSpaces(f, i);
         }
-        std::string_view spec;
+        std::string_view itemFormat;
         if (i < f.size() && f[i] == ':') {
             size_t start = ++i;
             while (i < f.size() && f[i] != '}') {
                 if (f[i] == '{') Malformed();
                 ++i;
             }
-            spec = f.substr(start, i - start);
+            itemFormat = f.substr(start, i - start);
         }
         if (i >= f.size() || f[i] != '}') Malformed();
         ++i;
         if (static_cast<size_t>(index) >= args.size())
             throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        std::string s = args[index].ToString(spec);
+        std::string s = args[index].ToString(itemFormat);
         size_t len = width > 0 ? Utf16Length(s) : 0;
         size_t pad = static_cast<size_t>(width) > len ? width - len : 0;
         if (!left) out.append(pad, ' ');
