@@ -303,6 +303,21 @@ TEST_F(Binding, CollectedWrapperReleasesItsObject) {
     EXPECT_EQ(h.Eval("c.Label"), "x");  // the one still held is alive
 }
 
+TEST_F(Binding, AWrapperCollectedWhileItsNativeLivesIsMadeAgain) {
+    auto calc = std::make_shared<Calc>("kept");
+    JSContextRef ctx = h.Env().Context();
+    engine::jsc::String name("handed");
+    for (int round = 0; round < 5; ++round) {
+        JSObjectSetProperty(ctx, JSContextGetGlobalObject(ctx), name, h.Env().Wrap(ctx, calc, typeid(Calc)),
+                            kJSPropertyAttributeNone, nullptr);
+        EXPECT_EQ(h.Eval("handed.Label + (handed.Self() === handed)"), "kepttrue");
+        h.Run("globalThis.handed = undefined; for (let i = 0; i < 200; ++i) new T.Calc('garbage');");
+        h.Env().CollectGarbage();
+        h.Env().RunFrame();
+    }
+    EXPECT_LE(calc.use_count(), 2);  // at most a wrapper the conservative scan still saw
+}
+
 TEST_F(Binding, DelegatesAndCallbackLists) {
     h.Run("var got = []; c.onValue = (v) => got.push(v); c.Fire(3); c.Fire(-1);");
     EXPECT_EQ(h.Eval("got.join(',')"), "3,-1");
