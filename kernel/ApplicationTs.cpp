@@ -5,6 +5,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/UnhandledError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptEnv.h"
@@ -14,7 +15,8 @@
 #include "net/GByteArray.h"
 
 ApplicationTs::ApplicationTs() = default;
-ApplicationTs::~ApplicationTs() = default;
+// A host released without its destroy hook still takes its environment with it.
+ApplicationTs::~ApplicationTs() { DisposeEnv(); }
 
 ApplicationTs::LoaderFactory& ApplicationTs::ScriptLoaderFactory() {
     static LoaderFactory factory = [] { return MakeBundleScriptLoader(); };
@@ -34,6 +36,8 @@ void ApplicationTs::DisposeEnv() {
     if (!env_) return;
     // The binder belongs to the environment it was installed in.
     TsHelper::autoByNativeBind = {};
+    engine::memory::RemoveCollector(collector_);
+    collector_ = 0;
     handle_.reset();
     env_->Dispose();
     env_.reset();
@@ -46,6 +50,7 @@ void ApplicationTs::Init() {
         DisposeEnv();
         env_ = std::make_unique<engine::ScriptEnv>(ScriptLoaderFactory()(), -1, &StaticBindings::AutoStaticCodeRegister::Register);
         handle_ = std::make_shared<JsEnvHandle>(env_.get());
+        collector_ = engine::memory::AddCollector([env = env_.get()] { env->CollectGarbage(); });
         using engine::DelegateSignatureOf;
         using Bytes = std::vector<uint8_t>;
         const engine::DelegateSignature bridges[] = {

@@ -66,4 +66,5 @@ private:
     void DisposeEnv();
     std::unique_ptr<engine::ScriptEnv> env_;
     std::shared_ptr<JsEnvHandle> handle_;
+    int collector_ = 0;  // the process's forced collections reach this environment
 };

@@ -23,7 +23,8 @@ const char* TsHelper::InstallerText() {
 }
 
 void TsHelper::GetJsObjectAutoByNative(const engine::ScriptObjectRef& js, const std::shared_ptr<GJsComponent>& gJsComponent) {
-    if (!autoByNativeBind) {
+    // A binder from an environment that is gone cannot bind: install one in the current one.
+    if (!autoByNativeBind || (autoByNativeBind.Script() && !autoByNativeBind.Script().IsAlive())) {
         engine::ScriptEnv* env = ApplicationTs::GetJsEnv();
         if (!env) throw engine::NullReferenceException();
         env->RunScript(InstallerText(), "chunk");
