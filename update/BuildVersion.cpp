@@ -2,19 +2,13 @@
 
 #include <vector>
 
+#include "update/CatalogueText.h"
 #include "update/GFileBundleInfo.h"
 
 namespace Rare {
 
 std::optional<BuildVersion> BuildVersion::Parse(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t dot = text.find('.', start);
-        pieces.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
+    const std::vector<std::string_view> pieces = SplitAt(text, '.');
     if (pieces.size() < 2 || pieces.size() > 4) return std::nullopt;
     int32_t parts[4] = {-1, -1, -1, -1};
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -17,11 +17,11 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
     while (true) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find(separator, start);
         pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return pieces;
         start = end + 1;

@@ -9,6 +9,8 @@
 namespace Rare {
 
 std::vector<std::string_view> SplitLines(std::string_view text);
-std::vector<std::string_view> SplitAtLineFeeds(std::string_view text);
+// Every piece between separators, empty ones included: "a||b" gives "a", "", "b".
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+inline std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) { return SplitAt(text, '\n'); }
 
 }  // namespace Rare

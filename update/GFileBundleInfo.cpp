@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <limits>
-#include <vector>
 
 #include "engine/core/Exception.h"
+#include "update/CatalogueText.h"
 
 namespace Rare {
 
@@ -42,20 +42,6 @@ bool ReadLenient(std::string_view t, T& out) {
     return true;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view s) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t bar = s.find('|', start);
-        if (bar == std::string_view::npos) {
-            fields.push_back(s.substr(start));
-            return fields;
-        }
-        fields.push_back(s.substr(start, bar - start));
-        start = bar + 1;
-    }
-}
-
 bool HasLineBreakOrBar(std::string_view t) { return t.find_first_of("|\r\n") != std::string_view::npos; }
 
 }  // namespace
@@ -64,7 +50,7 @@ bool ReadCatalogueInt64(std::string_view text, int64_t& out) { return ReadLenien
 bool ReadCatalogueInt32(std::string_view text, int32_t& out) { return ReadLenient(text, out); }
 
 void GFileBundleInfo::Parse(std::string_view s) {
-    auto f = SplitFields(s);
+    auto f = SplitAt(s, '|');
     if (f.size() < 7) return;
     name = std::string(f[0]);
     nameWithHash = std::string(f[1]);

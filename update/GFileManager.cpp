@@ -65,19 +65,17 @@ void GFileManager::LoadBundlesInfo() {
     RegisterTicker();
 }
 
-void GFileManager::UpdateStorageBundleInfo(const GFileBundleInfoPtr& newInfo) {
+// Copies into the object held under the name, so its holders see the change; a new name
+// stores the given object itself.
+static void Merge(BundleInfoMap& map, const GFileBundleInfoPtr& newInfo) {
     if (!newInfo) throw engine::NullReferenceException();
     const std::string key = newInfo->NameOrEmpty();
-    if (auto held = _storageBundlesInfo->Find(key)) held->Update(*newInfo);
-    else _storageBundlesInfo->Put(key, newInfo);
+    if (auto held = map.Find(key)) held->Update(*newInfo);
+    else map.Put(key, newInfo);
 }
 
-void GFileManager::UpdateCDNBundleInfo(const GFileBundleInfoPtr& newInfo) {
-    if (!newInfo) throw engine::NullReferenceException();
-    const std::string key = newInfo->NameOrEmpty();
-    if (auto held = _cdnBundlesInfo->Find(key)) held->Update(*newInfo);
-    else _cdnBundlesInfo->Put(key, newInfo);
-}
+void GFileManager::UpdateStorageBundleInfo(const GFileBundleInfoPtr& newInfo) { Merge(*_storageBundlesInfo, newInfo); }
+void GFileManager::UpdateCDNBundleInfo(const GFileBundleInfoPtr& newInfo) { Merge(*_cdnBundlesInfo, newInfo); }
 
 GFileBundleInfoPtr GFileManager::GetBundleInfo(const std::string& name) const { return _storageBundlesInfo->Find(name); }
 

@@ -17,6 +17,13 @@
 
 namespace Rare::testing {
 
+// A fresh record filled from one catalogue line.
+inline GFileBundleInfoPtr Record(const std::string& line) {
+    auto r = std::make_shared<GFileBundleInfo>();
+    r->Parse(line);
+    return r;
+}
+
 class UpdateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +72,15 @@ protected:
     void PumpFrames(int frames) {
         PumpUntil([] { return false; }, frames);
     }
+
+    // The package's catalogue, bundle table and build version, in its bundle folder.
+    void WritePackageFiles() const {
+        engine::files::CreateDirectory(PackageBundleFolder());
+        engine::files::WriteText(PackageFile("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
+        engine::files::WriteText(PackageFile("bundles_table.txt"), "table");
+        engine::files::WriteText(PackageFile("buildversion.txt"), "1.0.3.1");
+    }
+    std::string PackageFile(const std::string& name) const { return PackageBundleFolder() + "/" + name; }
 
     std::string DataFolder() const { return DOVoruruvod::Util::DataPath(); }
     std::string PackageBundleFolder() const { return ResourcePathSource::Get().StreamingAssetsBundleFolder(); }

@@ -10,11 +10,7 @@ namespace {
 
 using CatalogueManager = testing::UpdateFixture;
 
-GFileBundleInfoPtr Record(const std::string& line) {
-    auto r = std::make_shared<GFileBundleInfo>();
-    r->Parse(line);
-    return r;
-}
+using testing::Record;
 
 TEST_F(CatalogueManager, PathsJoinThePackageAndDataFolders) {
     auto owner = NewManager();

@@ -16,12 +16,8 @@ protected:
         engine::App().platform = engine::RuntimePlatform::IPhonePlayer;
         m = NewManager();
         engine::files::CreateDirectory(DataFolder());
-        engine::files::CreateDirectory(PackageBundleFolder());
-        engine::files::WriteText(Source("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
-        engine::files::WriteText(Source("bundles_table.txt"), "table");
-        engine::files::WriteText(Source("buildversion.txt"), "1.0.3.1");
+        WritePackageFiles();
     }
-    std::string Source(const std::string& name) const { return PackageBundleFolder() + "/" + name; }
     std::shared_ptr<GFileManager> m;
 };
 
@@ -31,17 +27,17 @@ TEST_F(DirectCopies, AFolderDestinationKeepsTheSourceNameAndAFileDestinationIsTa
     m->CopyFile(m->GetBundlesInfoConfigStreamingAssetsPath(), DataFolder(), [&] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ReadData("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
-    m->CopyFile(Source("bundles_table.txt"), DataFile("renamed.txt"));
+    m->CopyFile(PackageFile("bundles_table.txt"), DataFile("renamed.txt"));
     EXPECT_EQ(ReadData("renamed.txt"), "table");
 }
 
 TEST_F(DirectCopies, CopyFilesCompletesOnceAndNeverPerItem) {
     int completions = 0, items = 0;
-    m->CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFolder(), [&] { ++completions; }, [&] { ++items; });
+    m->CopyFiles({PackageFile("bundles_table.txt"), PackageFile("buildversion.txt")}, DataFolder(), [&] { ++completions; }, [&] { ++items; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(items, 0);
     EXPECT_EQ(ReadData("buildversion.txt"), "1.0.3.1");
-    m->CopyFiles({Source("bundles_table.txt"), Source("buildversion.txt")}, DataFile("one.txt"));
+    m->CopyFiles({PackageFile("bundles_table.txt"), PackageFile("buildversion.txt")}, DataFile("one.txt"));
     EXPECT_EQ(ReadData("one.txt"), "1.0.3.1");  // the last copy stays
 }
 
@@ -56,9 +52,9 @@ TEST_F(DirectCopies, EmptyListCompletesAtOnceOnEveryPlatform) {
 
 TEST_F(DirectCopies, MissingSourceOrFolderIsAnErrorOfTheCall) {
     int completions = 0;
-    EXPECT_THROW(m->CopyFile(Source("missing.txt"), DataFolder(), [&] { ++completions; }), engine::IOException);
-    EXPECT_THROW(m->CopyFile(Source("buildversion.txt"), DataFolder() + "nofolder/", [&] { ++completions; }), engine::IOException);
-    EXPECT_THROW(m->CopyFiles({Source("buildversion.txt"), Source("missing.txt")}, DataFolder(), [&] { ++completions; }),
+    EXPECT_THROW(m->CopyFile(PackageFile("missing.txt"), DataFolder(), [&] { ++completions; }), engine::IOException);
+    EXPECT_THROW(m->CopyFile(PackageFile("buildversion.txt"), DataFolder() + "nofolder/", [&] { ++completions; }), engine::IOException);
+    EXPECT_THROW(m->CopyFiles({PackageFile("buildversion.txt"), PackageFile("missing.txt")}, DataFolder(), [&] { ++completions; }),
                  engine::IOException);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(ReadData("buildversion.txt"), "1.0.3.1");  // copies before the failure stay
@@ -67,11 +63,11 @@ TEST_F(DirectCopies, MissingSourceOrFolderIsAnErrorOfTheCall) {
 TEST_F(DirectCopies, ACopyOntoItsOwnSourceIsRefusedAndTheSourceSurvives) {
     engine::LogCapture log;
     int completions = 0;
-    m->CopyFile(Source("buildversion.txt"), PackageBundleFolder() + "/", [&] { ++completions; });
-    m->CopyFiles({Source("buildversion.txt")}, PackageBundleFolder() + "/./buildversion.txt", [&] { ++completions; });
+    m->CopyFile(PackageFile("buildversion.txt"), PackageBundleFolder() + "/", [&] { ++completions; });
+    m->CopyFiles({PackageFile("buildversion.txt")}, PackageBundleFolder() + "/./buildversion.txt", [&] { ++completions; });
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
-    EXPECT_EQ(engine::files::ReadText(Source("buildversion.txt")), "1.0.3.1");
+    EXPECT_EQ(engine::files::ReadText(PackageFile("buildversion.txt")), "1.0.3.1");
 }
 
 TEST_F(DirectCopies, CacheFilesTakeOnlyPlainNames) {

@@ -15,11 +15,7 @@ namespace {
 
 using R = qmtest::Response;
 
-GFileBundleInfoPtr Record(const std::string& line) {
-    auto r = std::make_shared<GFileBundleInfo>();
-    r->Parse(line);
-    return r;
-}
+using testing::Record;
 
 class HotUpdate : public testing::UpdateFixture {
 protected:

@@ -16,11 +16,8 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         m = NewManager();
-        engine::files::WriteText(Source("bundleFiles.txt"), "a.ab|a|1|h|1|t|0\n");
-        engine::files::WriteText(Source("bundles_table.txt"), "table");
-        engine::files::WriteText(Source("buildversion.txt"), "1.0.3.1");
+        WritePackageFiles();
     }
-    std::string Source(const std::string& name) const { return PackageBundleFolder() + "/" + name; }
     std::shared_ptr<GFileManager> m;
 };
 
@@ -35,15 +32,15 @@ TEST_F(LoaderCopies, CopyFileReturnsBeforeTheReadAndCompletesAfterTheWrite) {
 TEST_F(LoaderCopies, AFailedReadIsReportedAndStillCompletes) {
     engine::LogCapture log;
     int completions = 0;
-    m->CopyFile(Source("missing.txt"), DataFolder(), [&] { ++completions; });
+    m->CopyFile(PackageFile("missing.txt"), DataFolder(), [&] { ++completions; });
     ASSERT_TRUE(PumpUntil([&] { return completions == 1; }));
     EXPECT_FALSE(engine::files::FileExists(DataFile("missing.txt")));
-    EXPECT_TRUE(log.Contains("cannot read " + Source("missing.txt")));
+    EXPECT_TRUE(log.Contains("cannot read " + PackageFile("missing.txt")));
 }
 
 TEST_F(LoaderCopies, CopyFilesReportsEachFileAndTheEndAfterFailuresToo) {
     int completions = 0, items = 0;
-    m->CopyFiles({Source("bundles_table.txt"), Source("missing.txt"), Source("buildversion.txt")}, DataFolder(), [&] { ++completions; },
+    m->CopyFiles({PackageFile("bundles_table.txt"), PackageFile("missing.txt"), PackageFile("buildversion.txt")}, DataFolder(), [&] { ++completions; },
                  [&] { ++items; });
     EXPECT_EQ(completions, 0);
     ASSERT_TRUE(PumpUntil([&] { return completions == 1; }));
