@@ -7,7 +7,9 @@
 #include "BootScene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "common/LevelHelper.h"
 #include "engine/java/HostApplication.h"
+#include "net/GSocketDefine.h"
 #include "engine/scene/Player.h"
 
 namespace runner {
@@ -40,6 +42,8 @@ void ApplyFacts(const RunnerOptions& o) {
     if (o.offline) app.internetReachability = engine::NetworkReachability::NotReachable;
     engine::files::CreateDirectory(app.persistentDataPath);
     engine::java::RegisterHostApplication({o.notchHeight, o.notchHeight, !o.noActivity});
+    if (!o.keyTable.empty()) GSocketDefine::LoadKeyTable(o.keyTable);
+    if (!o.levelServer.empty()) LevelHelper::SetServerBaseAddress(o.levelServer);
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
             o.notchHeight = static_cast<int>(ParseCount(flag, value(), 0));
         } else if (flag == "--no-activity") {
             o.noActivity = true;
+        } else if (flag == "--key-table") {
+            o.keyTable = value();
+            if (!engine::files::FileExists(o.keyTable)) throw FlagError("--key-table: no such file: " + o.keyTable);
+        } else if (flag == "--level-server") {
+            o.levelServer = value();
+            if (o.levelServer.rfind("http://", 0) != 0 && o.levelServer.rfind("https://", 0) != 0)
+                throw FlagError("--level-server: expected an http:// or https:// address, got '" + o.levelServer + "'");
         } else if (flag == "--yes") {
             o.yes = true;
         } else if (flag == "--no-dialogs") {
@@ -121,6 +128,9 @@ std::string HelpText() {
            "  --notch-height N   the notch height the host activity reports (default 0)\n"
            "  --no-activity      the host has no current activity (the notch height then\n"
            "                     comes from the scripts)\n"
+           "  --key-table FILE   the game server's packet key table (30 byte values); without\n"
+           "                     it the network manager cannot send\n"
+           "  --level-server URL base address of the level-data server\n"
            "  --yes              answer every boot dialog with OK at once (also when standard\n"
            "                     input is no terminal)\n"
            "  --no-dialogs       the boot panel shows no dialogs; their OK actions run at once\n"

@@ -26,6 +26,8 @@ struct RunnerOptions {
     bool enterWithoutNetwork = false;  // a failed version check enters the game
     int notchHeight = 0;               // what the host activity reports as its notch height
     bool noActivity = false;           // the host has no current activity
+    std::string keyTable;              // file of the game server's 30-byte packet key table
+    std::string levelServer;           // base address of the level-data server
 };
 
 // A flag that cannot be used; what() is the one-line reason.
