@@ -7,6 +7,7 @@
 #include "common/Util.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "kernel/TickRunner.h"
 #include "update/GFileManager.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct World {
         engine::Runtime::Get().Reset();
         engine::App().platform = engine::RuntimePlatform::Android;
         engine::App().persistentDataPath = root.string();
+        TickRunner::GetInstance()->Init();
         engine::files::CreateDirectory(DOVoruruvod::Util::DataPath());
         engine::files::WriteText(DOVoruruvod::Util::DataPath() + "bundleFiles.txt", CatalogueText(n));
     }
@@ -47,9 +49,13 @@ BENCHMARK(BM_ParseLine);
 void BM_LoadBundlesInfo(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Rare::GFileManager m;
-        m.LoadBundlesInfo();
-        benchmark::DoNotOptimize(m.GetStorageBundlesInfo()->Count());
+        auto m = std::make_shared<Rare::GFileManager>();
+        m->LoadBundlesInfo();
+        benchmark::DoNotOptimize(m->GetStorageBundlesInfo()->Count());
+        state.PauseTiming();
+        TickRunner::GetInstance()->RemoveTicker(m);
+        TickRunner::GetInstance()->Update();  // drops the emptied entry
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -57,18 +63,20 @@ BENCHMARK(BM_LoadBundlesInfo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 void BM_WriteStorageCatalogue(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
-    Rare::GFileManager m;
-    m.LoadBundlesInfo();
-    for (auto _ : state) m.WriteStorageBundlesInfoToFilesTxt();
+    auto m = std::make_shared<Rare::GFileManager>();
+    m->LoadBundlesInfo();
+    for (auto _ : state) m->WriteStorageBundlesInfoToFilesTxt();
+    TickRunner::GetInstance()->RemoveTicker(m);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WriteStorageCatalogue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_GetSizeByTags(benchmark::State& state) {
     World world(10000);
-    Rare::GFileManager m;
-    m.LoadBundlesInfo();
-    for (auto _ : state) benchmark::DoNotOptimize(m.GetSizeByTags("group7"));
+    auto m = std::make_shared<Rare::GFileManager>();
+    m->LoadBundlesInfo();
+    for (auto _ : state) benchmark::DoNotOptimize(m->GetSizeByTags("group7"));
+    TickRunner::GetInstance()->RemoveTicker(m);
 }
 BENCHMARK(BM_GetSizeByTags)->Unit(benchmark::kMicrosecond);
 
