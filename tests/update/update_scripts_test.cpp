@@ -24,5 +24,15 @@ TEST_F(UpdateScripts, FileManager) {
                                       [this](const std::function<bool()>& done) { return PumpUntil(done); });
 }
 
+TEST_F(UpdateScripts, WebManager) {
+    qmtest::HttpTestServer server;
+    server.Route("/web/hello", qmtest::Response::Status(200, "hi"));
+    testing::ExpectUpdateScriptPasses("web_manager.js", "globalThis.serverUrl = '" + server.Url("/web") + "';",
+                                      [this](const std::function<bool()>& done) { return PumpUntil(done); });
+    bool sentHeader = false;
+    for (auto& r : server.Requests()) sentHeader |= r.method == "POST" && r.headers["x-game"] == "quillmoor";
+    EXPECT_TRUE(sentHeader);
+}
+
 }  // namespace
 }  // namespace Rare
