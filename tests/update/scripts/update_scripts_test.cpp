@@ -1,7 +1,7 @@
 // Script-level tests of the catalogue bindings.
 #include "tests/support/HttpTestServer.h"
-#include "UpdateFixture.h"
-#include "UpdateScripts.h"
+#include "tests/update/UpdateFixture.h"
+#include "tests/update/scripts/UpdateScripts.h"
 
 namespace Rare {
 namespace {
