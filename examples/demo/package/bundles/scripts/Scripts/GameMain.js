@@ -28,6 +28,8 @@ timer.onTimer = () => say('timer fired ' + timer.CurrentCount + ' of ' + timer.R
 timer.onComplete = () => done('timer');
 timer.Start();
 
+// The atlas cache: atlases requested late resolve through this name-to-path function.
+native.AtlasManager.GetInstance().Init((tag) => 'UI/' + tag + '.spriteatlas');
 const res = native.GResManager.GetInstance();
 res.LoadSpriteInAtlasAsync('', 'UI/Icons.spriteatlas', 'right', (sprite) => {
   say('sprite out of the atlas: ' + (sprite ? sprite.name : 'none'));
