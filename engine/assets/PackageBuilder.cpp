@@ -22,7 +22,7 @@ using nlohmann::json;
 namespace {
 constexpr const char* kBundleExt = ".ab";
 
-struct BundleSpec {
+struct BundleSettings {
     std::vector<std::string> dependencies;  // bundle names
     std::string tag;
     int locationType = 0;  // Local 0, OnLine 1
@@ -35,41 +35,41 @@ std::string WithoutExt(const std::string& name) {
     return name.size() >= 3 && name.compare(name.size() - 3, 3, kBundleExt) == 0 ? name.substr(0, name.size() - 3) : name;
 }
 
-std::map<std::string, BundleSpec> ReadBundleSpecs(const std::string& path, const std::set<std::string>& bundles) {
-    std::map<std::string, BundleSpec> specs;
-    if (!files::FileExists(path)) return specs;
+std::map<std::string, BundleSettings> ReadBundleSettings(const std::string& path, const std::set<std::string>& bundles) {
+    std::map<std::string, BundleSettings> settings;
+    if (!files::FileExists(path)) return settings;
     json doc = json::parse(files::ReadText(path), nullptr, false);
     if (!doc.is_object()) throw FormatException("\"" + path + "\" is not a JSON object");
     for (auto& [name, e] : doc.items()) {
         std::string bundle = WithoutExt(name);
         if (!bundles.count(bundle)) throw ArgumentException("bundles.json names the unknown bundle \"" + name + "\"");
-        BundleSpec spec;
+        BundleSettings entrySettings;
         try {
             for (auto& d : e.value("dependencies", std::vector<std::string>{})) {
                 std::string dep = WithoutExt(d);
                 if (!bundles.count(dep)) throw ArgumentException("bundle \"" + bundle + "\" depends on the unknown bundle \"" + d + "\"");
-                spec.dependencies.push_back(dep);
+                entrySettings.dependencies.push_back(dep);
             }
-            spec.tag = e.value("tag", std::string());
+            entrySettings.tag = e.value("tag", std::string());
             std::string location = e.value("location", std::string("Local"));
             if (location != "Local" && location != "OnLine") throw ArgumentException("bundle \"" + bundle + "\": location must be Local or OnLine");
-            spec.locationType = location == "OnLine" ? 1 : 0;
+            entrySettings.locationType = location == "OnLine" ? 1 : 0;
         } catch (const json::exception& ex) {
             throw FormatException("bundles.json, bundle \"" + bundle + "\": " + ex.what());
         }
-        if (spec.tag.find_first_of("|\r\n") != std::string::npos) throw ArgumentException("bundle \"" + bundle + "\": a tag cannot hold '|' or a line break");
-        specs[bundle] = std::move(spec);
+        if (entrySettings.tag.find_first_of("|\r\n") != std::string::npos) throw ArgumentException("bundle \"" + bundle + "\": a tag cannot hold '|' or a line break");
+        settings[bundle] = std::move(entrySettings);
     }
-    return specs;
+    return settings;
 }
 
 // Direct dependencies first, each followed by its own, without repeats; cycles are refused.
-std::vector<std::string> AllDependencies(const std::string& bundle, const std::map<std::string, BundleSpec>& specs) {
+std::vector<std::string> AllDependencies(const std::string& bundle, const std::map<std::string, BundleSettings>& settings) {
     std::vector<std::string> out;
     std::set<std::string> onPath{bundle};
     std::function<void(const std::string&)> walk = [&](const std::string& b) {
-        auto it = specs.find(b);
-        if (it == specs.end()) return;
+        auto it = settings.find(b);
+        if (it == settings.end()) return;
         for (auto& d : it->second.dependencies) {
             if (onPath.count(d)) throw ArgumentException("bundle dependencies form a cycle through \"" + d + "\"");
             if (std::find(out.begin(), out.end(), d) != out.end()) continue;
@@ -113,7 +113,7 @@ PackSummary PackPackage(const PackOptions& o) {
             if (!files::IsPlainName(n) || n.find_first_of("|\r\n") != std::string::npos) throw ArgumentException("\"" + n + "\" is no plain bundle name");
             names.insert(n);
         }
-    auto specs = ReadBundleSpecs(files::Combine(o.source, "bundles.json"), names);
+    auto settings = ReadBundleSettings(files::Combine(o.source, "bundles.json"), names);
 
     std::string platformDir = files::Combine(files::Combine(o.output, "AssetBundles"), o.platform);
     files::CreateDirectory(platformDir);
@@ -134,12 +134,12 @@ PackSummary PackPackage(const PackOptions& o) {
         std::string file = files::Combine(platformDir, WithExt(name));
         writer.Write(file);
         summary.assets += writer.assetCount();
-        BundleSpec spec = specs.count(name) ? specs[name] : BundleSpec{};
+        BundleSettings entrySettings = settings.count(name) ? settings[name] : BundleSettings{};
         AssetBundleManifest::Entry entry;
-        for (auto& d : spec.dependencies) entry.direct.push_back(WithExt(d));
-        for (auto& d : AllDependencies(name, specs)) entry.all.push_back(WithExt(d));
+        for (auto& d : entrySettings.dependencies) entry.direct.push_back(WithExt(d));
+        for (auto& d : AllDependencies(name, settings)) entry.all.push_back(WithExt(d));
         manifest.Set(WithExt(name), std::move(entry));
-        catalogue.push_back(CatalogueLine(WithExt(name), file, spec.tag, spec.locationType));
+        catalogue.push_back(CatalogueLine(WithExt(name), file, entrySettings.tag, entrySettings.locationType));
         summary.bundles.push_back(name);
     }
     BundleWriter::WriteManifestBundle(files::Combine(platformDir, o.platform), o.platform, manifest);
