@@ -33,9 +33,9 @@ public:
     using OnItemCompleteDelegate = engine::Delegate<void()>;
     using OnCompareCDNBuildVersionResult = engine::Delegate<void(bool needDownloadapp)>;
     using OnCompareCDNResult = engine::Delegate<void(std::vector<GFileBundleInfoPtr> diffFilesInfo, float totalByteSize)>;
-    // DownloadBundleByTag: size still to download, bytes so far, files, files arrived; and the end.
     using OnLoadQueueProgressDelegate = engine::Delegate<void(std::shared_ptr<GLoaderQueue> queue)>;
     using OnLoadQueueCompleteDelegate = engine::Delegate<void(std::shared_ptr<GLoaderQueue> queue)>;
+    // DownloadBundleByTag: size still to download, bytes so far, files, files arrived; and the end.
     using OnTagProgress = engine::Delegate<void(float totalSize, float loadedSize, int32_t fileCount, int32_t loadedCount)>;
     using OnTagComplete = engine::Delegate<void(bool allArrived)>;
     using OnDownLoadFileComplete = engine::Delegate<void(engine::ByteArrayPtr bytes)>;
