@@ -46,6 +46,8 @@ protected:
         java::RegisterHostApplication({0, 0, false});
     }
     void TearDown() override {
+        // End as the application does, so the script environment goes with its host.
+        Player::Get().Quit();
         Player::Get().Reset();
         fs::remove_all(root_);
     }
