@@ -35,13 +35,20 @@ bool PanelPresenter::EnterPressed() {
 }
 
 void PanelPresenter::OnFrame() {
-    auto panel = engine::FindObjectOfType<BootstrapPanel>();
-    if (!panel) {
-        if (seenPanel_) terminal_.ClearStatus();
-        seenPanel_ = false;
-        return;
+    // The panel exists once per launch: look for it until it appears, follow it while it lives,
+    // and stop looking once it is gone, so the game's frames pay for no scene walk.
+    auto panel = panel_.lock();
+    if (!engine::IsAlive(panel)) {
+        if (seenPanel_) {
+            if (!finished_) terminal_.ClearStatus();
+            finished_ = true;
+            return;
+        }
+        panel = engine::FindObjectOfType<BootstrapPanel>();
+        if (!panel) return;
+        panel_ = panel;
+        seenPanel_ = true;
     }
-    seenPanel_ = true;
     std::string status = panel->progressText ? panel->progressText->text() : std::string();
     terminal_.SetStatus(StatusText(panel->currentProgress, status), status);
 
@@ -56,7 +63,10 @@ void PanelPresenter::OnFrame() {
         terminal_.PrintLine("[dialog] " + text + (autoConfirm_ ? "  (OK)" : "  (press Enter for OK)"));
         return;  // the OK comes on a later frame, as a tap would
     }
-    if ((autoConfirm_ || EnterPressed()) && panel->confrimOKBtn) panel->confrimOKBtn->Press();
+    if ((autoConfirm_ || EnterPressed()) && panel->confrimOKBtn) {
+        panel->confrimOKBtn->Press();
+        dialogShown_ = false;  // a dialog shown again before the next frame is printed again
+    }
 }
 
 }  // namespace runner

@@ -25,8 +25,10 @@ private:
     bool EnterPressed();
     Terminal& terminal_;
     bool autoConfirm_;
+    std::weak_ptr<BootstrapPanel> panel_;
     bool dialogShown_ = false;
     bool seenPanel_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace runner
