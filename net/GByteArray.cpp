@@ -54,7 +54,8 @@ int64_t ParseInt64(std::string_view s) {
 
 }  // namespace
 
-GByteArray::GByteArray() : _memoryStream(std::make_shared<MemoryStream>()) { _memoryStream->SetCapacity(kInitialCapacity); }
+// Made at its capacity at once: a packet stream is made for every message received.
+GByteArray::GByteArray() : _memoryStream(std::make_shared<MemoryStream>(kInitialCapacity)) {}
 
 GByteArray::GByteArray(std::shared_ptr<MemoryStream> ms) : _memoryStream(std::move(ms)) {
     if (!_memoryStream) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'ms')");
