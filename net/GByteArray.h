@@ -31,6 +31,13 @@ public:
         return *this;
     }
     EndianField& operator=(const char* v) { return *this = v ? std::optional<std::string>(v) : std::nullopt; }
+    // "BIG_ENDIAN" without comparing texts: every new stream starts with it.
+    static EndianField Big() {
+        EndianField f;
+        f.value_.emplace("BIG_ENDIAN");
+        f.big_ = true;
+        return f;
+    }
     const std::optional<std::string>& Value() const { return value_; }
     operator const std::optional<std::string>&() const { return value_; }
     bool IsBig() const { return big_; }
@@ -48,7 +55,7 @@ public:
     static constexpr const char* BigEndian = "BIG_ENDIAN";
     static constexpr const char* LittleEndian = "LITTLE_ENDIAN";
 
-    EndianField endian = BigEndian;
+    EndianField endian = EndianField::Big();
 
     GByteArray();
     // Wraps ms itself and sets its capacity to 512 bytes; fails when it cannot take that.

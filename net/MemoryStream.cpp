@@ -12,8 +12,8 @@ constexpr int64_t kMaxLength = 0x7FFFFFC7;  // the largest byte array the platfo
 
 MemoryStream::MemoryStream(int capacity) {
     if (capacity < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
-    buffer_ = engine::ByteArray::Make(static_cast<size_t>(capacity));
-    data_ = buffer_->Data();
+    own_.resize(static_cast<size_t>(capacity));
+    data_ = own_.data();
     capacity_ = capacity;
 }
 
@@ -74,6 +74,7 @@ void MemoryStream::SetPosition(int64_t position) {
 void MemoryStream::Close() {
     open_ = false;
     buffer_.reset();  // holders of GetBuffer keep their array
+    own_ = {};
     data_ = nullptr;
     capacity_ = 0;
     length_ = position_ = 0;
@@ -89,10 +90,11 @@ void MemoryStream::SetCapacity(int capacity) {
     CheckOpen();
     if (!expandable_ && capacity != capacity_) throw engine::NotSupportedException("Memory stream is not expandable.");
     if (!expandable_ || capacity == capacity_) return;
-    auto fresh = engine::ByteArray::Make(static_cast<size_t>(capacity));
-    if (length_ > 0) std::memcpy(fresh->Data(), data_, static_cast<size_t>(length_));
-    buffer_ = std::move(fresh);
-    data_ = buffer_->Data();
+    std::vector<uint8_t> fresh(static_cast<size_t>(capacity));
+    if (length_ > 0) std::memcpy(fresh.data(), data_, static_cast<size_t>(length_));
+    own_ = std::move(fresh);
+    buffer_.reset();  // an array handed out before no longer belongs to the stream
+    data_ = own_.data();
     capacity_ = capacity;
 }
 
@@ -154,6 +156,8 @@ void MemoryStream::SetLength(int64_t length) {
 engine::ByteArrayPtr MemoryStream::GetBuffer() const {
     CheckOpen();
     if (!exposable_) throw engine::InvalidOperationException("MemoryStream's internal buffer cannot be accessed.");
+    // The private bytes become the shared array; moving a vector keeps its storage, so data_ holds.
+    if (!buffer_) buffer_ = engine::ByteArray::Make(std::move(own_));
     return buffer_;
 }
 
@@ -176,12 +180,14 @@ void MemoryStream::ReplaceFront(size_t from, const uint8_t* data, size_t count) 
         if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
         // Growing: lay the tail straight into the new storage instead of copying it twice.
         int64_t keepLength = length_, keepPosition = position_;
-        auto oldStorage = buffer_;  // keeps src valid across the swap
+        auto oldShared = buffer_;  // keep src valid across the swap
+        auto oldOwn = std::move(own_);
         const uint8_t* src = data_;
         length_ = position_ = 0;
         try {
             Grow(newLength, true);
         } catch (...) {
+            own_ = std::move(oldOwn);
             length_ = keepLength;
             position_ = keepPosition;
             throw;

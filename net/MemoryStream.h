@@ -3,8 +3,8 @@
 // their storage on demand (to the largest of the size needed, 256 bytes and twice the old
 // capacity); a stream made over a given array has that fixed size.
 //
-// The storage is a shared ByteArray: GetBuffer hands out that object itself, so bytes written
-// through it change the content, and a holder keeps a valid array after the stream has grown
+// GetBuffer hands out the storage itself as a shared ByteArray, so bytes written through it
+// change the content, and a holder keeps a valid array after the stream has grown
 // (it then no longer belongs to the stream) or has been closed.
 // Not thread-safe: one thread at a time.
 #include <cstdint>
@@ -71,7 +71,10 @@ private:
     void Grow(int64_t needed, bool bytewise);
     void WriteSlow(const uint8_t* data, size_t count, bool bytewise);
 
-    engine::ByteArrayPtr buffer_;
+    // The storage: private bytes until GetBuffer first hands it out, then that shared array
+    // (made on demand, as most streams never hand out their storage).
+    mutable std::vector<uint8_t> own_;
+    mutable engine::ByteArrayPtr buffer_;
     uint8_t* data_ = nullptr;
     int64_t length_ = 0;
     int64_t position_ = 0;
