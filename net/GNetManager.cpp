@@ -69,15 +69,15 @@ void GNetManager::OnTick() {
         auto callback = std::exchange(OnDisconnected, nullptr);
         callback(static_cast<int>(socket->LastError()));
     }
-    while (auto packet = socket->PopMessageByteArray()) Dispatch(packet);
+    while (auto packet = socket->PopMessageByteArray()) Dispatch(std::move(packet));
 }
 
-void GNetManager::Dispatch(const std::shared_ptr<GByteArray>& packet) {
+void GNetManager::Dispatch(std::shared_ptr<GByteArray> packet) {
     try {
         packet->SetPosition(GSocketDefine::MSG_ID_POS);
         int msgId = packet->ReadShort();
         GSocketDefine::Decode(packet);
-        OnResponse(msgId, packet);
+        OnResponse(msgId, std::move(packet));
     } catch (const std::exception& e) {
         // This packet alone is dropped; the ones after it are still delivered.
         engine::log::Error("Msg Error " + engine::DescribeException(e), engine::StackOf(e));

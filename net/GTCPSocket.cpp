@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -80,6 +81,15 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     mutable std::mutex receiveMutex;  // the receive-queue lock, innermost
     std::deque<PacketRun> receiveQueue;
     size_t receiveCount = 0;
+    std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
+
+    // Main thread only: the queue as last taken in one lock, popped from without the lock.
+    // A close since it was taken (another epoch) voids it, as it empties the queue.
+    std::deque<PacketRun> taken;
+    size_t takenCount = 0;
+    uint64_t takenEpoch = 0;
+
+    size_t TakenCount() const { return takenEpoch == receiveEpoch.load() ? takenCount : 0; }
 
     std::string ToString() const {
         return ip + ":" + std::to_string(port) + " State:" + ::ToString(state.load());
@@ -124,6 +134,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             std::lock_guard lock(receiveMutex);
             receiveQueue.clear();
             receiveCount = 0;
+            ++receiveEpoch;
         }
     }
 
@@ -398,13 +409,19 @@ void GTCPSocket::OnLateTick() {}
 std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     if (disposed_) return nullptr;
     auto& link = *link_;
-    std::lock_guard lock(link.receiveMutex);
-    if (link.receiveQueue.empty()) return nullptr;
-    auto& run = link.receiveQueue.front();
+    if (link.TakenCount() == 0) {
+        link.taken.clear();
+        std::lock_guard lock(link.receiveMutex);
+        if (link.receiveQueue.empty()) return nullptr;
+        link.taken.swap(link.receiveQueue);
+        link.takenCount = std::exchange(link.receiveCount, 0);
+        link.takenEpoch = link.receiveEpoch.load();
+    }
+    auto& run = link.taken.front();
     size_t begin = run.next == 0 ? 0 : run.ends[run.next - 1];
     auto packet = GByteArray::FromBytes(run.bytes.data() + begin, run.ends[run.next] - begin);
-    if (++run.next == run.ends.size()) link.receiveQueue.pop_front();
-    --link.receiveCount;
+    if (++run.next == run.ends.size()) link.taken.pop_front();
+    --link.takenCount;
     return packet;
 }
 
@@ -413,7 +430,7 @@ bool GTCPSocket::HasMessageByteArray() const { return GetMessageByteArrayCount()
 int GTCPSocket::GetMessageByteArrayCount() const {
     ThrowIfDisposed();
     std::lock_guard lock(link_->receiveMutex);
-    return static_cast<int>(link_->receiveCount);
+    return static_cast<int>(link_->TakenCount() + link_->receiveCount);
 }
 
 void GTCPSocket::Dispose() {
