@@ -226,10 +226,21 @@ TEST_F(TcpFixture, TcpDisconnectFromEveryStateClosesWithItsReason) {
 TEST_F(TcpFixture, TcpPacketsStillQueuedAtACloseAreGone) {
     TcpTestServer server;
     ConnectTo(server);
-    server.WritePackets({kP1, kP2}, TcpTestServer::Split::Coalesced);
-    ASSERT_TRUE(WaitForPackets(2));
+    server.WritePackets({kP1, kP2, kP1}, TcpTestServer::Split::Coalesced);
+    ASSERT_TRUE(WaitForPackets(3));
+    ASSERT_NE(socket->PopMessageByteArray(), nullptr);  // the rest wait in the popped batch
+    EXPECT_EQ(socket->GetMessageByteArrayCount(), 2);
     socket->Disconnect(false);
     EXPECT_FALSE(socket->HasMessageByteArray());
+    EXPECT_EQ(socket->PopMessageByteArray(), nullptr);
+
+    // Nothing of the old attempt reaches the new one.
+    ConnectTo(server, 2);
+    server.Write(kP2);
+    ASSERT_TRUE(WaitForPackets(1));
+    auto packet = socket->PopMessageByteArray();
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->ToArray(), kP2);
     EXPECT_EQ(socket->PopMessageByteArray(), nullptr);
 }
 
