@@ -54,8 +54,7 @@ int64_t ParseInt64(std::string_view s) {
 
 }  // namespace
 
-// Made at its capacity at once: a packet stream is made for every message received.
-GByteArray::GByteArray() : _memoryStream(std::make_shared<MemoryStream>(kInitialCapacity)) {}
+GByteArray::GByteArray() : ownStream_(std::in_place, kInitialCapacity), _memoryStream(std::shared_ptr<void>(), &*ownStream_) {}
 
 GByteArray::GByteArray(std::shared_ptr<MemoryStream> ms) : _memoryStream(std::move(ms)) {
     if (!_memoryStream) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'ms')");
@@ -74,6 +73,13 @@ int GByteArray::GetMaxTextLength() { return MaxTextLength().load(std::memory_ord
 void GByteArray::SetMaxTextLength(int bytes) {
     if (bytes < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'bytes')");
     MaxTextLength().store(bytes, std::memory_order_relaxed);
+}
+
+std::shared_ptr<MemoryStream> GByteArray::GetMemoryStream() const {
+    if (ownStream_ && _memoryStream.get() == &*ownStream_) {
+        if (auto self = weak_from_this().lock()) return std::shared_ptr<MemoryStream>(self, _memoryStream.get());
+    }
+    return _memoryStream;
 }
 
 MemoryStream& GByteArray::Stream() const {

@@ -71,7 +71,9 @@ public:
     void Dispose();
     engine::ByteArrayPtr GetBuffer() const;
     std::vector<uint8_t> ToArray() const;
-    std::shared_ptr<MemoryStream> GetMemoryStream() const { return _memoryStream; }
+    // The stream in use; absent after Dispose. For a stream of its own, the pointer shares
+    // ownership of this object (none when this object is not held by a shared_ptr).
+    std::shared_ptr<MemoryStream> GetMemoryStream() const;
 
     bool ReadBoolean();
     uint8_t ReadByte();
@@ -121,5 +123,9 @@ private:
     void WriteInt32(int32_t value) { WriteBigEndian(static_cast<uint32_t>(value)); }
     std::vector<uint8_t> ReadTextBytes(int length);
 
+    // A new byte stream keeps its memory stream inside itself, one allocation for both (a
+    // stream is made for every packet received); _memoryStream then points at it without
+    // owning it. A wrapped stream is owned through _memoryStream.
+    std::optional<MemoryStream> ownStream_;
     std::shared_ptr<MemoryStream> _memoryStream;
 };
