@@ -12,8 +12,13 @@ constexpr int64_t kMaxLength = 0x7FFFFFC7;  // the largest byte array the platfo
 
 MemoryStream::MemoryStream(int capacity) {
     if (capacity < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
-    own_.resize(static_cast<size_t>(capacity));
-    data_ = own_.data();
+    if (capacity <= kInlineCapacity) {
+        data_ = inline_.data();
+        std::memset(data_, 0, static_cast<size_t>(capacity));
+    } else {
+        own_.resize(static_cast<size_t>(capacity));
+        data_ = own_.data();
+    }
     capacity_ = capacity;
 }
 
@@ -156,8 +161,14 @@ void MemoryStream::SetLength(int64_t length) {
 engine::ByteArrayPtr MemoryStream::GetBuffer() const {
     CheckOpen();
     if (!exposable_) throw engine::InvalidOperationException("MemoryStream's internal buffer cannot be accessed.");
-    // The private bytes become the shared array; moving a vector keeps its storage, so data_ holds.
-    if (!buffer_) buffer_ = engine::ByteArray::Make(std::move(own_));
+    if (!buffer_) {
+        if (data_ == inline_.data()) {
+            buffer_ = engine::ByteArray::Make(std::vector<uint8_t>(data_, data_ + capacity_));
+            data_ = buffer_->Data();
+        } else {
+            buffer_ = engine::ByteArray::Make(std::move(own_));  // a moved vector keeps its bytes where they are
+        }
+    }
     return buffer_;
 }
 

@@ -7,6 +7,7 @@
 // change the content, and a holder keeps a valid array after the stream has grown
 // (it then no longer belongs to the stream) or has been closed.
 // Not thread-safe: one thread at a time.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -71,11 +72,14 @@ private:
     void Grow(int64_t needed, bool bytewise);
     void WriteSlow(const uint8_t* data, size_t count, bool bytewise);
 
-    // The storage: private bytes until GetBuffer first hands it out, then that shared array
-    // (made on demand, as most streams never hand out their storage).
+    // The storage, private until GetBuffer first hands it out as a shared array (made on
+    // demand: most streams never hand theirs out). A stream made with the capacity of a new
+    // byte stream or less starts in bytes of its own object, one allocation fewer per packet.
+    static constexpr int kInlineCapacity = 512;
+    std::array<uint8_t, kInlineCapacity> inline_;  // only the first capacity_ bytes are set
     mutable std::vector<uint8_t> own_;
     mutable engine::ByteArrayPtr buffer_;
-    uint8_t* data_ = nullptr;
+    mutable uint8_t* data_ = nullptr;
     int64_t length_ = 0;
     int64_t position_ = 0;
     int capacity_ = 0;
