@@ -74,6 +74,9 @@ public:
     // The stream in use; absent after Dispose. For a stream of its own, the pointer shares
     // ownership of this object (none when this object is not held by a shared_ptr).
     std::shared_ptr<MemoryStream> GetMemoryStream() const;
+    // For native callers: the stream in use without sharing its ownership (reference counts are
+    // atomic, hence dear on a packet's path); valid while this object lives, nullptr after Dispose.
+    MemoryStream* MemoryStreamPtr() const { return _memoryStream.get(); }
 
     bool ReadBoolean();
     uint8_t ReadByte();

@@ -192,7 +192,7 @@ engine::ByteArrayPtr GSocketDefine::Decompress2(const engine::ByteArrayPtr& inpu
 
 void GSocketDefine::Encode(int16_t msgId, const std::shared_ptr<GByteArray>& msg) {
     if (!msg) throw engine::NullReferenceException();
-    auto ms = msg->GetMemoryStream();
+    MemoryStream* ms = msg->MemoryStreamPtr();
     if (!ms) throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'.");
     auto key = RequireKey();
     std::span<const uint8_t> body = ms->Content();
@@ -239,7 +239,7 @@ void GSocketDefine::Decode(const std::shared_ptr<GByteArray>& msg) {
     msg->ReadShort();
     msg->SetPosition(MSG_CONTENT_SIZE_POS);
     const int size = msg->ReadInt();
-    auto ms = msg->GetMemoryStream();
+    MemoryStream* ms = msg->MemoryStreamPtr();
     std::span<const uint8_t> all = ms->Content();
     std::span<const uint8_t> body = all.size() > size_t(MSG_HEAD_SIZE) ? all.subspan(MSG_HEAD_SIZE) : std::span<const uint8_t>{};
     if (size == 0) {
