@@ -69,7 +69,7 @@ public:
 
     explicit operator bool() const { return native_ || script_; }
     R operator()(A... a) const {
-        if (native_) return native_(a...);
+        if (native_) return native_(std::forward<A>(a)...);  // by-value arguments move on
         if (script_) return CallScriptFunction<R>(script_, a...);
         throw NullReferenceException("the callback is not set");
     }
