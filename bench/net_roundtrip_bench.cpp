@@ -143,11 +143,13 @@ void BM_ManagerOneWay(benchmark::State& state) {
     TcpTestServer server;
     Manager m(server.Port());
     server.WaitForClients(1);
+    int64_t frames = 0;
     for (auto _ : state) {
         int64_t want = m.received + kOneWayPackets;
         server.Write(OneWayStream());
-        while (m.received < want) Manager::Frame();
+        while (m.received < want) { Manager::Frame(); ++frames; }
     }
+    state.counters["frames"] = double(frames) / double(state.iterations());
     Rate(state, kOneWayPackets);
 }
 

@@ -3,9 +3,10 @@
 namespace engine {
 
 std::shared_ptr<TcpIoThreads> TcpIoThreads::Shared() {
-    // Two threads, so a read and a write completion of one connection can run at once, as on
-    // the phone's thread pool.
-    static std::shared_ptr<TcpIoThreads> pool = std::make_shared<TcpIoThreads>(2);
+    // One thread: it runs each completion itself as it wakes from the poll. With a second one,
+    // completions were handed over to it, one more thread wake on every message's way; they
+    // are short and serialised per connection anyway.
+    static std::shared_ptr<TcpIoThreads> pool = std::make_shared<TcpIoThreads>(1);
     return pool;
 }
 
