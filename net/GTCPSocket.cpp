@@ -43,6 +43,13 @@ int32_t ReadInt32BE(const uint8_t* p) {
     return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
 }
 
+// Whole packets as one read cut them, back to back, oldest first.
+struct PacketRun {
+    Bytes bytes;               // packets back to back
+    std::vector<size_t> ends;  // where each packet ends
+    size_t next = 0;           // the next packet to pop
+};
+
 }  // namespace
 
 // One connect attempt: its client, its read path and its writes. Pending operations hold it,
@@ -53,6 +60,7 @@ struct GTCPSocket::Attempt {
     std::unique_ptr<engine::TcpClient> client;
     std::array<uint8_t, MaxRead> byteBuffer{};
     Bytes receiveBytes;  // received bytes that do not form a whole packet yet
+    PacketRun spare;     // storage for the next read's packets, handed back by the main thread
     int32_t curMsgLength = -1;
     const int maxBodyLength;
     Bytes writing;  // the bytes of the write in flight
@@ -72,20 +80,19 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
 
     // The receive queue: whole packets, oldest first, as runs of the bytes one read cut. The
     // packet streams are made on the main thread as they are popped, so every stream is made
-    // and released on the thread that uses it.
-    struct PacketRun {
-        Bytes bytes;              // packets back to back
-        std::vector<size_t> ends;  // where each packet ends
-        size_t next = 0;           // the next packet to pop
-    };
+    // and released on the thread that uses it. Finished runs come back as spare storage, so
+    // the read path neither allocates nor frees a run's memory once it runs steadily.
+    static constexpr size_t kSpareRuns = 4;
     mutable std::mutex receiveMutex;  // the receive-queue lock, innermost
     std::deque<PacketRun> receiveQueue;
+    std::vector<PacketRun> spareRuns;  // under receiveMutex
     size_t receiveCount = 0;
     std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
 
     // Main thread only: the queue as last taken in one lock, popped from without the lock.
     // A close since it was taken (another epoch) voids it, as it empties the queue.
     std::deque<PacketRun> taken;
+    std::vector<PacketRun> finished;  // popped to the end, to go back as spare storage
     size_t takenCount = 0;
     uint64_t takenEpoch = 0;
 
@@ -163,10 +170,15 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     // attempt's one read in flight touches them. A body length outside 0 to the maximum throws.
     static PacketRun OnReceive(Attempt& a, size_t n) {
         auto& bytes = a.receiveBytes;
+        // Room for one more read besides, so recycled storage settles at a size that fits.
+        if (bytes.capacity() < bytes.size() + n) bytes.reserve(bytes.size() + n + MaxRead);
         bytes.insert(bytes.end(), a.byteBuffer.begin(), a.byteBuffer.begin() + static_cast<std::ptrdiff_t>(n));
         size_t position = 0;
         a.curMsgLength = -1;
-        PacketRun packets;
+        PacketRun packets = std::exchange(a.spare, {});
+        packets.bytes.clear();
+        packets.ends.clear();
+        packets.next = 0;
         while (bytes.size() - position >= size_t(GSocketDefine::MSG_HEAD_SIZE)) {
             if (a.curMsgLength == -1) {
                 a.curMsgLength = ReadInt32BE(&bytes[position + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS]);
@@ -182,12 +194,15 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             packets.ends.push_back(position);
             a.curMsgLength = -1;
         }
-        if (position == 0) return packets;
-        // The whole packets leave with the run; the incomplete rest stays for the next read.
-        Bytes rest(bytes.begin() + static_cast<std::ptrdiff_t>(position), bytes.end());
-        bytes.resize(position);
+        if (position == 0) {
+            a.spare = std::move(packets);
+            return {};
+        }
+        // The whole packets leave with the run; the incomplete rest stays for the next read,
+        // in the run's old storage.
+        packets.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(position), bytes.end());
         packets.bytes.swap(bytes);
-        bytes.swap(rest);
+        packets.bytes.resize(position);
         return packets;
     }
 
@@ -247,6 +262,10 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             std::lock_guard queueLock(receiveMutex);
             receiveCount += packets.ends.size();
             receiveQueue.push_back(std::move(packets));
+            if (!spareRuns.empty()) {
+                a->spare = std::move(spareRuns.back());
+                spareRuns.pop_back();
+            }
         }
         try {
             BeginRead(a);
@@ -412,6 +431,9 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     if (link.TakenCount() == 0) {
         link.taken.clear();
         std::lock_guard lock(link.receiveMutex);
+        for (auto& run : link.finished)
+            if (link.spareRuns.size() < Link::kSpareRuns) link.spareRuns.push_back(std::move(run));
+        link.finished.clear();
         if (link.receiveQueue.empty()) return nullptr;
         link.taken.swap(link.receiveQueue);
         link.takenCount = std::exchange(link.receiveCount, 0);
@@ -419,8 +441,13 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     }
     auto& run = link.taken.front();
     size_t begin = run.next == 0 ? 0 : run.ends[run.next - 1];
+    // The bytes come from the I/O thread's core: ask for the next packets' lines early.
+    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, begin + 256));
     auto packet = GByteArray::FromBytes(run.bytes.data() + begin, run.ends[run.next] - begin);
-    if (++run.next == run.ends.size()) link.taken.pop_front();
+    if (++run.next == run.ends.size()) {
+        link.finished.push_back(std::move(run));
+        link.taken.pop_front();
+    }
     --link.takenCount;
     return packet;
 }
