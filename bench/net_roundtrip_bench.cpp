@@ -3,10 +3,14 @@
 // - round trips of 1 KiB bodies, the manager stepping frames back to back (no frame delay)
 //   until each answer has been dispatched;
 // - 100,000 one-way packets of 64-byte bodies from the server, received and dispatched.
-// Compare msgs_per_s of each Manager benchmark with its Plain twin.
+// Compare msgs_per_s of each Manager benchmark with its Plain twin. The plain client's socket
+// has the connection's options (buffer sizes, no delay): fixed buffer sizes turn off the
+// kernel's receive-buffer tuning, which alone changes the one-way rate by about a third.
+// BM_ConnectionOneWayHalves times the I/O thread's and the main thread's halves apart.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -20,6 +24,7 @@
 #include "net/GByteArray.h"
 #include "net/GNetManager.h"
 #include "net/GSocketDefine.h"
+#include "net/GTCPSocket.h"
 #include "tests/support/TcpTestServer.h"
 
 using namespace qmtest;
@@ -50,9 +55,13 @@ void Rate(benchmark::State& state, int64_t messagesPerIteration) {
 // ---- The plain client: blocking asio calls on the benchmark's thread.
 
 struct PlainClient {
+    // The socket options the connection sets, so both read through the same socket set-up.
     explicit PlainClient(int port) : socket(io) {
-        socket.connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), static_cast<uint16_t>(port)));
+        socket.open(tcp::v4());
         socket.set_option(tcp::no_delay(true));
+        socket.set_option(asio::socket_base::send_buffer_size(GSocketDefine::SEND_BUFFER_SIZE));
+        socket.set_option(asio::socket_base::receive_buffer_size(GSocketDefine::RECEIVE_BUFFER_SIZE));
+        socket.connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), static_cast<uint16_t>(port)));
     }
     asio::io_context io;
     tcp::socket socket;
@@ -153,9 +162,46 @@ void BM_ManagerOneWay(benchmark::State& state) {
     Rate(state, kOneWayPackets);
 }
 
+// The two halves of the one-way path apart: the I/O thread receiving and cutting all packets
+// into the queue (compare with the plain client's rate), then the main thread taking and
+// decoding them, in nanoseconds per packet.
+void BM_ConnectionOneWayHalves(benchmark::State& state) {
+    engine::Runtime::Get().Reset();
+    TickRunner::GetInstance()->Init();
+    TcpTestServer server;
+    auto socket = std::make_shared<GTCPSocket>();
+    socket->Connect("127.0.0.1", server.Port());
+    WaitUntil([&] { return socket->ConnectionState() == GSocketConnectionState::Connected; },
+              [&] {
+                  engine::GameClock().BeginFrame(0);
+                  socket->OnTick();
+              });
+    server.WaitForClients(1);
+    double queued = 0, taken = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        server.Write(OneWayStream());
+        while (socket->GetMessageByteArrayCount() < kOneWayPackets) std::this_thread::yield();
+        auto t1 = std::chrono::steady_clock::now();
+        while (auto packet = socket->PopMessageByteArray()) {
+            packet->SetPosition(GSocketDefine::MSG_ID_POS);
+            benchmark::DoNotOptimize(packet->ReadShort());
+            GSocketDefine::Decode(packet);
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        queued += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        taken += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    double packets = double(state.iterations()) * kOneWayPackets;
+    state.counters["received_ns_per_packet"] = queued / packets;
+    state.counters["dispatched_ns_per_packet"] = taken / packets;
+    socket->Dispose();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainRoundTrip)->UseRealTime();
 BENCHMARK(BM_ManagerRoundTrip)->UseRealTime();
 BENCHMARK(BM_PlainOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagerOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectionOneWayHalves)->UseRealTime()->Unit(benchmark::kMillisecond);
