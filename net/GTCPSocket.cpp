@@ -442,7 +442,7 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     auto& run = link.taken.front();
     size_t begin = run.next == 0 ? 0 : run.ends[run.next - 1];
     // The bytes come from the I/O thread's core: ask for the next packets' lines early.
-    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, begin + 256));
+    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, begin + 1024));
     auto packet = GByteArray::FromBytes(run.bytes.data() + begin, run.ends[run.next] - begin);
     if (++run.next == run.ends.size()) {
         link.finished.push_back(std::move(run));
