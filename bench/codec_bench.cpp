@@ -6,6 +6,7 @@
 
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
+#include "net/KeyedXor.h"
 
 namespace {
 
@@ -44,7 +45,26 @@ void BM_EncodeDecode(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n));
 }
 
+// The checksum kernels alone, moving the bytes up 16 as Encode does; a kernel this CPU cannot
+// run is skipped.
+void BM_ChecksumMoveUp(benchmark::State& state) {
+    auto kernel = static_cast<KeyedXor::Kernel>(state.range(0));
+    if (!KeyedXor::Runs(kernel)) return state.SkipWithError("not supported by this CPU");
+    size_t n = static_cast<size_t>(state.range(1));
+    std::vector<uint8_t> buf(n + 16);
+    for (size_t i = 0; i < n; ++i) buf[i] = static_cast<uint8_t>(i * 13);
+    uint8_t key[30];
+    for (int i = 0; i < 30; ++i) key[i] = static_cast<uint8_t>(i * 41 + 5);
+    const KeyedXor sum(key, 7);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sum.CopyUp(buf.data(), buf.data() + 16, n, kernel));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChecksumMoveUp)->ArgsProduct({{0, 1, 2}, {1024, 64 * 1024}});
 BENCHMARK(BM_Memcpy)->Arg(1024)->Arg(64 * 1024);
 BENCHMARK(BM_EncodeDecode)->Arg(1024)->Arg(64 * 1024);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <random>
@@ -10,7 +11,8 @@
 #include "engine/core/Files.h"
 #include "engine/text/Deflate.h"
 #include "net/GByteArray.h"
-#include "net/ResidueParity.h"
+#include "net/KeyedXor.h"
+#include "net/MemoryStream.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ struct CodecState {
     int netIdx = 1;
     int64_t compressThreshold = GSocketDefine::COMPRESS_THRESHOLD;
     std::atomic<int> maxInflated{4 * 1024 * 1024};
-    std::mt19937 rng{std::random_device{}()};
+    uint64_t seedState = uint64_t(std::random_device{}()) << 32 | std::random_device{}();
 };
 
 CodecState& State() {
@@ -33,10 +35,65 @@ CodecState& State() {
 int KeyIndex(int64_t sum) { return static_cast<int32_t>(static_cast<uint32_t>(sum)) % GSocketDefine::encrypt_key_len; }
 
 template <class U>
+U InOrder(U bits, bool big) {
+    if (big == (std::endian::native == std::endian::big)) return bits;
+    if constexpr (sizeof(U) == 2) return __builtin_bswap16(bits);
+    else return __builtin_bswap32(bits);
+}
+
+template <class U>
 void Put(uint8_t* p, U bits, bool big) {
-    for (size_t i = 0; i < sizeof(U); ++i) {
-        size_t shift = big ? 8 * (sizeof(U) - 1 - i) : 8 * i;
-        p[i] = static_cast<uint8_t>(bits >> shift);
+    bits = InOrder(bits, big);
+    std::memcpy(p, &bits, sizeof(U));
+}
+
+template <class U>
+U Get(const uint8_t* p, bool big) {
+    U bits;
+    std::memcpy(&bits, p, sizeof(U));
+    return InOrder(bits, big);
+}
+
+[[noreturn, gnu::cold]] void NoKey() {
+    throw engine::InvalidOperationException("The packet key table is not set: the runner loads it from the key table file.");
+}
+
+const engine::ByteArray& KeyInUse(const CodecState& state = State()) {
+    if (!state.key) NoKey();
+    return *state.key;
+}
+
+// With a sum of seed and length from 0 up that cannot wrap and a whole table, the checksum is a
+// table lookup per byte (KeyedXor); otherwise it indexes byte by byte.
+bool KeyedSumApplies(int64_t base, const engine::ByteArray& key) {
+    return base >= 0 && base + 255 <= INT32_MAX && key.Length() >= size_t(GSocketDefine::encrypt_key_len);
+}
+
+KeyedXor KeyedSum(int64_t base, const engine::ByteArray& key) {
+    return KeyedXor(key.Data(), static_cast<uint32_t>(base) % GSocketDefine::encrypt_key_len);  // base fits, see above
+}
+
+[[noreturn, gnu::cold]] void NoStream(bool disposed) {
+    if (disposed) throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'.");
+    throw engine::NullReferenceException();
+}
+
+MemoryStream& StreamOf(const std::shared_ptr<GByteArray>& msg) {
+    MemoryStream* ms = msg ? msg->MemoryStreamPtr() : nullptr;
+    if (!ms) NoStream(msg != nullptr);
+    return *ms;
+}
+
+// splitmix64, then Lemire's multiply-shift onto 0..254; 2^32 mod 255 is 1, so only a low word
+// of 0 is rejected to keep the draw exactly uniform.
+uint8_t Seed(CodecState& state) {
+    for (;;) {
+        uint64_t z = (state.seedState += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        uint64_t m = (z >> 32) * 255;
+        if (static_cast<uint32_t>(m) != 0) return static_cast<uint8_t>(m >> 32);
     }
 }
 
@@ -44,14 +101,10 @@ void Put(uint8_t* p, U bits, bool big) {
 int CheckSumPieces(int seed, int len, std::initializer_list<std::span<const uint8_t>> pieces, const engine::ByteArray& key) {
     if (len < 1) return 0;
     const int64_t base = int64_t(seed) + len;
-    const size_t keyLen = GSocketDefine::encrypt_key_len;
-    if (base >= 0 && base + 255 <= INT32_MAX && key.Length() >= keyLen) {
-        uint32_t odd = 0;
-        for (auto p : pieces) odd ^= ResidueParity30(p);
+    if (KeyedSumApplies(base, key)) {
+        const KeyedXor sum = KeyedSum(base, key);
         uint8_t r = 0;
-        size_t k = static_cast<size_t>(base) % keyLen;  // the key index of residue 0
-        for (size_t j = 0; j < keyLen; ++j, k = k + 1 == keyLen ? 0 : k + 1)
-            if (odd >> j & 1) r ^= key[k];
+        for (auto p : pieces) r ^= sum.Of(p);
         return r;
     }
     // A negative sum or a short table: index byte by byte, failing where the index does.
@@ -125,12 +178,11 @@ void GSocketDefine::SetCompressThresholdForTesting(int64_t bytes) { State().comp
 int64_t GSocketDefine::GetCompressThreshold() { return State().compressThreshold; }
 
 engine::ByteArrayPtr GSocketDefine::RequireKey() {
-    auto key = State().key;
-    if (!key) throw engine::InvalidOperationException("The packet key table is not set: the runner loads it from the key table file.");
-    return key;
+    KeyInUse();
+    return State().key;
 }
 
-uint8_t GSocketDefine::NextSeed() { return static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 254)(State().rng)); }
+uint8_t GSocketDefine::NextSeed() { return Seed(State()); }
 
 int GSocketDefine::CheckSum(int seed, const uint8_t* data, int len, const engine::ByteArray& key) {
     return CheckSumPieces(seed, len, {std::span(data, len < 1 ? 0 : static_cast<size_t>(len))}, key);
@@ -191,24 +243,23 @@ engine::ByteArrayPtr GSocketDefine::Decompress2(const engine::ByteArrayPtr& inpu
 }
 
 void GSocketDefine::Encode(int16_t msgId, const std::shared_ptr<GByteArray>& msg) {
-    if (!msg) throw engine::NullReferenceException();
-    MemoryStream* ms = msg->MemoryStreamPtr();
-    if (!ms) throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'.");
-    auto key = RequireKey();
-    std::span<const uint8_t> body = ms->Content();
+    MemoryStream& ms = StreamOf(msg);
+    CodecState& state = State();
+    const engine::ByteArray& key = KeyInUse(state);
+    std::span<const uint8_t> body = ms.Content();
     const int n = static_cast<int>(body.size());
-    const uint16_t seq = static_cast<uint16_t>(State().netIdx);
+    const uint16_t seq = static_cast<uint16_t>(state.netIdx);
     uint8_t idseq[4];
     Put(idseq, static_cast<uint16_t>(msgId), true);  // always big-endian
     Put(idseq + 2, seq, true);
-    const uint8_t seed = NextSeed();
-    const uint8_t c = static_cast<uint8_t>(CheckSumPieces(seed, 4 + n, {idseq, body}, *key));
+    const uint8_t seed = Seed(state);
     const bool big = msg->endian.IsBig();
 
-    if (n > GetCompressThreshold()) {
+    if (n > state.compressThreshold) {
+        const uint8_t c = static_cast<uint8_t>(CheckSumPieces(seed, 4 + n, {idseq, body}, key));
         auto z = engine::text::DeflateRaw(body);
-        Scramble(idseq, 4, 4, *key, true);
-        Scramble(z.data(), static_cast<int>(z.size()), static_cast<int>(z.size()), *key, true);
+        Scramble(idseq, 4, 4, key, true);
+        Scramble(z.data(), static_cast<int>(z.size()), static_cast<int>(z.size()), key, true);
         msg->Clear();
         msg->WriteShort(MSG_HEAD_MAGIC);
         msg->WriteInt(static_cast<int>(z.size()));
@@ -220,41 +271,44 @@ void GSocketDefine::Encode(int16_t msgId, const std::shared_ptr<GByteArray>& msg
         msg->SetPosition(0);
         return;
     }
-    uint8_t head[MSG_HEAD_SIZE];
-    Put(head, static_cast<uint16_t>(MSG_HEAD_MAGIC), big);
-    Put(head + 2, static_cast<uint32_t>(n), big);
-    head[6] = seed;
-    head[7] = c;
-    Put(head + 8, static_cast<uint32_t>(n), big);
-    std::memcpy(head + MSG_ID_POS, idseq, 4);
-    ms->ReplaceFront(0, head, sizeof head);
+    // The body moves up behind the header; on the usual path the checksum reads it on the way.
+    uint8_t c;
+    uint8_t* p;
+    const int64_t base = int64_t(seed) + 4 + n;
+    if (KeyedSumApplies(base, key)) {
+        const KeyedXor sum = KeyedSum(base, key);
+        c = sum[idseq[0]] ^ sum[idseq[1]] ^ sum[idseq[2]] ^ sum[idseq[3]];
+        p = ms.InsertFront(MSG_HEAD_SIZE, [&](const uint8_t* src, uint8_t* dst, size_t len) { c ^= sum.CopyUp(src, dst, len); });
+    } else {
+        c = static_cast<uint8_t>(CheckSumPieces(seed, 4 + n, {idseq, body}, key));
+        p = ms.InsertFront(MSG_HEAD_SIZE, [](const uint8_t* src, uint8_t* dst, size_t len) { std::memmove(dst, src, len); });
+    }
+    Put(p, static_cast<uint16_t>(MSG_HEAD_MAGIC), big);
+    Put(p + MSG_CONTENT_COMPRESS_SIZE_POS, static_cast<uint32_t>(n), big);
+    p[6] = seed;
+    p[7] = c;
+    Put(p + MSG_CONTENT_SIZE_POS, static_cast<uint32_t>(n), big);
+    std::memcpy(p + MSG_ID_POS, idseq, 4);
 }
 
 void GSocketDefine::Decode(const std::shared_ptr<GByteArray>& msg) {
-    if (!msg) throw engine::NullReferenceException();
-    int saved = msg->GetPosition();
-    msg->SetPosition(MSG_CONTENT_COMPRESS_SIZE_POS);
-    msg->ReadInt();
-    msg->SetPosition(MSG_ID_POS);
-    msg->ReadShort();
-    msg->SetPosition(MSG_CONTENT_SIZE_POS);
-    const int size = msg->ReadInt();
-    MemoryStream* ms = msg->MemoryStreamPtr();
-    std::span<const uint8_t> all = ms->Content();
+    MemoryStream& ms = StreamOf(msg);
+    std::span<const uint8_t> all = ms.Content();
+    // Of the header only the size field matters: read in the stream's byte order, a byte past
+    // the end as 0xFF, as the stream's number reads give it.
+    uint8_t field[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    if (all.size() > size_t(MSG_CONTENT_SIZE_POS))
+        std::memcpy(field, all.data() + MSG_CONTENT_SIZE_POS, std::min<size_t>(4, all.size() - MSG_CONTENT_SIZE_POS));
+    const int size = static_cast<int32_t>(Get<uint32_t>(field, msg->endian.IsBig()));
     std::span<const uint8_t> body = all.size() > size_t(MSG_HEAD_SIZE) ? all.subspan(MSG_HEAD_SIZE) : std::span<const uint8_t>{};
     if (size == 0) {
-        ms->ReplaceFront(std::min(all.size(), size_t(MSG_HEAD_SIZE)), nullptr, 0);
+        ms.ReplaceFront(std::min(all.size(), size_t(MSG_HEAD_SIZE)), nullptr, 0);
         return;
     }
-    std::vector<uint8_t> inflated;
-    try {
-        inflated = Inflate(body, size);
-        ms->CheckCanHold(inflated.size());
-    } catch (...) {
-        msg->SetPosition(saved);  // the packet stays as it was
-        throw;
-    }
-    ms->SetLength(0);
-    ms->WriteAsBytes(inflated.data(), inflated.size());
-    ms->SetPosition(0);
+    // A failure leaves the packet and its position as they were.
+    std::vector<uint8_t> inflated = Inflate(body, size);
+    ms.CheckCanHold(inflated.size());
+    ms.SetLength(0);
+    ms.WriteAsBytes(inflated.data(), inflated.size());
+    ms.SetPosition(0);
 }

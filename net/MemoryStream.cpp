@@ -177,37 +177,35 @@ std::vector<uint8_t> MemoryStream::ToArray() const {
     return {data_, data_ + length_};
 }
 
-std::span<const uint8_t> MemoryStream::Content() const {
+MemoryStream::Vacated MemoryStream::Regrow(size_t newLength) {
     CheckOpen();
-    return {data_, static_cast<size_t>(length_)};
+    if (newLength > INT32_MAX) TooLong();
+    if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
+    int64_t keepLength = length_, keepPosition = position_;
+    Vacated old{std::move(own_), buffer_, data_, static_cast<size_t>(length_)};
+    length_ = position_ = 0;
+    try {
+        Grow(static_cast<int64_t>(newLength), true);
+    } catch (...) {
+        own_ = std::move(old.own);
+        length_ = keepLength;
+        position_ = keepPosition;
+        throw;
+    }
+    length_ = static_cast<int64_t>(newLength);
+    return old;
 }
 
 void MemoryStream::ReplaceFront(size_t from, const uint8_t* data, size_t count) {
     CheckOpen();
     size_t tail = static_cast<size_t>(length_) > from ? static_cast<size_t>(length_) - from : 0;
-    int64_t newLength = static_cast<int64_t>(count + tail);
-    if (newLength > INT32_MAX) TooLong();
-    if (newLength > capacity_) {
-        if (!expandable_) throw engine::NotSupportedException("Memory stream is not expandable.");
-        // Growing: lay the tail straight into the new storage instead of copying it twice.
-        int64_t keepLength = length_, keepPosition = position_;
-        auto oldShared = buffer_;  // keep src valid across the swap
-        auto oldOwn = std::move(own_);
-        const uint8_t* src = data_;
-        length_ = position_ = 0;
-        try {
-            Grow(newLength, true);
-        } catch (...) {
-            own_ = std::move(oldOwn);
-            length_ = keepLength;
-            position_ = keepPosition;
-            throw;
-        }
-        if (tail) std::memcpy(data_ + count, src + from, tail);
-    } else if (tail) {
-        std::memmove(data_ + count, data_ + from, tail);
+    if (count + tail <= static_cast<size_t>(capacity_)) {
+        if (tail) std::memmove(data_ + count, data_ + from, tail);
+        length_ = static_cast<int64_t>(count + tail);
+        position_ = 0;
+    } else {
+        Vacated old = Regrow(count + tail);  // the tail goes straight into the new storage
+        std::memcpy(data_ + count, old.src + from, tail);
     }
     if (count) std::memcpy(data_, data, count);
-    length_ = newLength;
-    position_ = 0;
 }

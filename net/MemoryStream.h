@@ -46,7 +46,10 @@ public:
     void CheckCanHold(size_t length) const;
 
     // For native callers: the content, valid until the next write.
-    std::span<const uint8_t> Content() const;
+    std::span<const uint8_t> Content() const {
+        if (!open_) CheckOpen();
+        return {data_, static_cast<size_t>(length_)};
+    }
     // count bytes at the position when all of them lie before the end, else nullptr.
     const uint8_t* Peek(size_t count) const {
         return open_ && position_ <= length_ && count <= static_cast<size_t>(length_ - position_) ? data_ + position_ : nullptr;
@@ -55,6 +58,22 @@ public:
     // Replaces [0, from) with `count` bytes from data (front header in, front header out)
     // without copying the rest twice; the position becomes 0.
     void ReplaceFront(size_t from, const uint8_t* data, size_t count);
+    // Opens `count` bytes before the content and returns the storage, whose first `count` bytes
+    // the caller then fills; the position becomes 0. The content moves through one call of
+    // move(src, dst, n), dst being src + count or fresh storage, so the caller can read the bytes
+    // on their way (the storage grows as single-byte writes would grow it).
+    template <class Move>
+    uint8_t* InsertFront(size_t count, Move&& move) {
+        if (open_ && count <= static_cast<size_t>(capacity_ - length_)) {
+            move(data_, data_ + count, static_cast<size_t>(length_));
+            length_ += static_cast<int64_t>(count);
+            position_ = 0;
+            return data_;
+        }
+        Vacated old = Regrow(count + static_cast<size_t>(length_));
+        move(old.src, data_ + count, old.length);
+        return data_;
+    }
 
     // Inline fast path of the number writes: room in the storage and no gap before the position.
     void WriteSmall(const uint8_t* data, size_t count) {
@@ -68,6 +87,16 @@ public:
     }
 
 private:
+    // Where the content stood before Regrow, kept alive until it has been moved.
+    struct Vacated {
+        std::vector<uint8_t> own;
+        engine::ByteArrayPtr shared;
+        const uint8_t* src;
+        size_t length;
+    };
+    // New storage for a content of newLength bytes, which the caller lays in: nothing is copied
+    // over. Length and position are as after that; growth as single-byte writes would grow.
+    Vacated Regrow(size_t newLength);
     void CheckOpen() const;
     void Grow(int64_t needed, bool bytewise);
     void WriteSlow(const uint8_t* data, size_t count, bool bytewise);

@@ -180,6 +180,7 @@ TEST_F(Codec, DecodeFailuresLeaveThePacket) {
         {0x52, 0xFA, 0, 0, 0, 2, 0, 0, 0, 0, 0, 9, 0, 1, 0, 1, 0xFF, 0xFF},  // not DEFLATE
         {0x52, 0xFA, 0, 0, 0},                                              // size reads -1
         {0x52, 0xFA, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFE, 0, 1, 0, 1},  // negative size
+        {0x52, 0xFA, 0, 0, 0, 0, 0, 0, 0, 0},                               // size reads 0x0000FFFF
     };
     for (const auto& p : cases) {
         auto msg = Stream(p);
@@ -187,6 +188,90 @@ TEST_F(Codec, DecodeFailuresLeaveThePacket) {
         EXPECT_THROW(GSocketDefine::Decode(msg), engine::Exception);
         EXPECT_EQ(msg->ToArray(), p);
         EXPECT_EQ(msg->GetPosition(), 1);
+    }
+}
+
+// The definition written out: header, then id, sequence number and body, the checksum over
+// those three indexing the key byte by byte.
+TEST_F(Codec, PlainPacketsOfEveryLengthAsDefined) {
+    std::mt19937 rng(5);
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+    for (size_t n : {496, 497, 1023, 1024, 1025, 4099, 70000}) lengths.push_back(n);
+    GSocketDefine::SetNetIdx(0x1234);
+    for (size_t n : lengths) {
+        Bytes body(n);
+        for (auto& b : body) b = static_cast<uint8_t>(rng());
+        auto msg = Stream(body);
+        msg->SetPosition(static_cast<int>(n / 2));
+        const size_t capacity = msg->GetBuffer()->Length();
+        GSocketDefine::Encode(-2, msg);
+        const Bytes p = msg->ToArray();
+        ASSERT_EQ(p.size(), n + 16) << n;
+        const uint8_t seed = p[6];
+        Bytes want{0x52, 0xFA};
+        for (int k = 0; k < 2; ++k) {
+            for (int shift = 24; shift >= 0; shift -= 8) want.push_back(static_cast<uint8_t>(n >> shift));
+            if (k == 0) want.insert(want.end(), {seed, 0});
+        }
+        want.insert(want.end(), {0xFF, 0xFE, 0x12, 0x34});
+        want.insert(want.end(), body.begin(), body.end());
+        uint8_t c = 0;
+        for (size_t i = 12; i < want.size(); ++i) c ^= K(static_cast<int>((seed + 4 + n + want[i]) % 30));
+        want[7] = c;
+        ASSERT_EQ(p, want) << n;
+        EXPECT_EQ(msg->GetPosition(), 0);
+        // Too little room grows the storage as single-byte writes would grow it.
+        size_t grown = capacity;
+        while (grown < n + 16) grown = std::max({grown + 1, size_t(256), 2 * grown});
+        EXPECT_EQ(msg->GetBuffer()->Length(), grown) << n;
+    }
+}
+
+TEST_F(Codec, EncodeInPlaceAndIntoStorageThatCannotGrow) {
+    // Room to spare: the packet is built in the storage a caller already holds.
+    auto msg = Stream({1, 2, 3});
+    auto storage = msg->GetBuffer();
+    GSocketDefine::Encode(1, msg);
+    EXPECT_EQ(msg->GetBuffer(), storage);
+    EXPECT_EQ(Bytes(storage->Data() + 16, storage->Data() + 19), (Bytes{1, 2, 3}));
+
+    // A stream over a given array has a fixed size: a body that fits gets its header, one that
+    // leaves no room for it fails with the stream unchanged.
+    auto fits = std::make_shared<GByteArray>(std::make_shared<MemoryStream>(Arr(Bytes(512, 9)), true));
+    fits->GetMemoryStream()->SetLength(496);
+    GSocketDefine::Encode(1, fits);
+    EXPECT_EQ(fits->GetLength(), 512);
+    EXPECT_EQ(fits->ToArray()[16], 9);
+    auto full = std::make_shared<GByteArray>(std::make_shared<MemoryStream>(Arr(Bytes(512, 9)), true));
+    full->GetMemoryStream()->SetLength(497);
+    full->SetPosition(7);
+    EXPECT_THROW(GSocketDefine::Encode(1, full), engine::NotSupportedException);
+    EXPECT_EQ(full->ToArray(), Bytes(497, 9));
+    EXPECT_EQ(full->GetPosition(), 7);
+}
+
+TEST_F(Codec, DecodeReadsTheSizeInTheStreamsByteOrder) {
+    Bytes packet{0x52, 0xFA, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 1, 0, 1};
+    auto z = engine::text::DeflateRaw(Bytes(300, 4));
+    packet.insert(packet.end(), z.begin(), z.end());
+    auto little = Stream(packet);
+    little->endian = GByteArray::LittleEndian;  // 128: the chunk through which it inflates
+    GSocketDefine::Decode(little);
+    EXPECT_EQ(little->ToArray(), Bytes(300, 4));
+    auto big = Stream(packet);  // a negative size
+    EXPECT_THROW(GSocketDefine::Decode(big), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(big->ToArray(), packet);
+}
+
+TEST_F(Codec, SeedsCoverZeroTo254Evenly) {
+    std::array<int, 256> count{};
+    constexpr int kPerValue = 200;
+    for (int i = 0; i < 255 * kPerValue; ++i) ++count[GSocketDefine::NextSeed()];
+    EXPECT_EQ(count[255], 0);
+    for (int v = 0; v < 255; ++v) {
+        EXPECT_GT(count[v], kPerValue / 2) << v;
+        EXPECT_LT(count[v], kPerValue * 2) << v;
     }
 }
 
