@@ -22,13 +22,6 @@ std::atomic<int>& MaxTextLength() {
     throw engine::ArgumentNullException(std::string("Value cannot be null. (Parameter '") + name + "')");
 }
 
-template <class U>
-U ByteSwap(U v) {
-    if constexpr (sizeof(U) == 1) return v;
-    else if constexpr (sizeof(U) == 2) return __builtin_bswap16(v);
-    else if constexpr (sizeof(U) == 4) return __builtin_bswap32(v);
-    else return __builtin_bswap64(v);
-}
 
 // A decimal signed 64-bit integer: white space around, an optional sign, digits only.
 int64_t ParseInt64(std::string_view s) {
@@ -82,10 +75,7 @@ std::shared_ptr<MemoryStream> GByteArray::GetMemoryStream() const {
     return _memoryStream;
 }
 
-MemoryStream& GByteArray::Stream() const {
-    if (!_memoryStream) throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'.");
-    return *_memoryStream;
-}
+void GByteArray::Disposed() { throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'."); }
 
 int GByteArray::GetLength() const { return static_cast<int>(Stream().GetLength()); }
 int GByteArray::GetPosition() const { return static_cast<int>(Stream().GetPosition()); }
@@ -111,54 +101,14 @@ engine::ByteArrayPtr GByteArray::GetBuffer() const { return Stream().GetBuffer()
 std::vector<uint8_t> GByteArray::ToArray() const { return Stream().ToArray(); }
 std::span<const uint8_t> GByteArray::Content() const { return Stream().Content(); }
 
-template <class U>
-void GByteArray::WriteBigEndian(U bits) {
-    auto& s = Stream();
-    bool big = endian.IsBig();
-    if (big != (std::endian::native == std::endian::big)) bits = ByteSwap(bits);
-    s.WriteSmall(reinterpret_cast<const uint8_t*>(&bits), sizeof(U));
-}
-
-template <class U>
-U GByteArray::priReadBytes() {
-    auto& s = Stream();
-    uint8_t b[sizeof(U)];
-    if (const uint8_t* p = s.Peek(sizeof(U))) {
-        std::memcpy(b, p, sizeof(U));
-        s.Skip(sizeof(U));
-    } else {
-        for (auto& x : b) {
-            int v = s.ReadByte();
-            x = v < 0 ? 0xFF : static_cast<uint8_t>(v);
-        }
+void GByteArray::ReadEachOrFF(MemoryStream& s, uint8_t* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        int v = s.ReadByte();
+        out[i] = v < 0 ? 0xFF : static_cast<uint8_t>(v);
     }
-    U bits;
-    std::memcpy(&bits, b, sizeof(U));
-    if (endian.IsBig() != (std::endian::native == std::endian::big)) bits = ByteSwap(bits);
-    return bits;
 }
 
-bool GByteArray::ReadBoolean() { return ReadByte() == BooleanTrue; }
-
-uint8_t GByteArray::ReadByte() {
-    int v = Stream().ReadByte();
-    return v < 0 ? 0xFF : static_cast<uint8_t>(v);
-}
-
-int16_t GByteArray::ReadShort() { return static_cast<int16_t>(priReadBytes<uint16_t>()); }
-int32_t GByteArray::ReadInt() { return static_cast<int32_t>(priReadBytes<uint32_t>()); }
-int64_t GByteArray::ReadLong() { return static_cast<int64_t>(priReadBytes<uint64_t>()); }
-float GByteArray::ReadFloat() { return std::bit_cast<float>(priReadBytes<uint32_t>()); }
-double GByteArray::ReadDouble() { return std::bit_cast<double>(priReadBytes<uint64_t>()); }
 std::string GByteArray::ReadLongToString() { return std::to_string(ReadLong()); }
-
-void GByteArray::WriteBoolean(bool value) { WriteByte(value ? BooleanTrue : BooleanFalse); }
-void GByteArray::WriteByte(uint8_t value) { Stream().WriteSmall(&value, 1); }
-void GByteArray::WriteShort(int16_t value) { WriteBigEndian(static_cast<uint16_t>(value)); }
-void GByteArray::WriteInt(int32_t value) { WriteInt32(value); }
-void GByteArray::WriteLong(int64_t value) { WriteBigEndian(static_cast<uint64_t>(value)); }
-void GByteArray::WriteFloat(float value) { WriteBigEndian(std::bit_cast<uint32_t>(value)); }
-void GByteArray::WriteDouble(double value) { WriteBigEndian(std::bit_cast<uint64_t>(value)); }
 
 void GByteArray::WriteStringToLong(const std::optional<std::string>& v) {
     if (!v) NullText("s");

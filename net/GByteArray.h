@@ -6,7 +6,9 @@
 //
 // One thread at a time: the TCP connection fills packet streams on an I/O thread and hands
 // them to the main thread, which alone touches them from then on.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -78,26 +80,27 @@ public:
     // atomic, hence dear on a packet's path); valid while this object lives, nullptr after Dispose.
     MemoryStream* MemoryStreamPtr() const { return _memoryStream.get(); }
 
-    bool ReadBoolean();
-    uint8_t ReadByte();
-    int16_t ReadShort();
-    int32_t ReadInt();
-    int64_t ReadLong();
-    float ReadFloat();
-    double ReadDouble();
+    // The numbers are inline: a message is read and written field by field.
+    bool ReadBoolean() { return ReadByte() == BooleanTrue; }
+    uint8_t ReadByte() { return priReadBytes<uint8_t>(); }
+    int16_t ReadShort() { return static_cast<int16_t>(priReadBytes<uint16_t>()); }
+    int32_t ReadInt() { return static_cast<int32_t>(priReadBytes<uint32_t>()); }
+    int64_t ReadLong() { return static_cast<int64_t>(priReadBytes<uint64_t>()); }
+    float ReadFloat() { return std::bit_cast<float>(priReadBytes<uint32_t>()); }
+    double ReadDouble() { return std::bit_cast<double>(priReadBytes<uint64_t>()); }
     std::string ReadLongToString();
     std::string ReadUTF(int length = 0);
     std::string ReadString(int length = 0);
     void ReadBytes(const engine::ByteArrayPtr& bytes, int offset, int length);
     void ReadBytes(const std::shared_ptr<GByteArray>& bytes, int offset, int length);
 
-    void WriteBoolean(bool value);
-    void WriteByte(uint8_t value);
-    void WriteShort(int16_t value);
-    void WriteInt(int32_t value);
-    void WriteLong(int64_t value);
-    void WriteFloat(float value);
-    void WriteDouble(double value);
+    void WriteBoolean(bool value) { WriteByte(value ? BooleanTrue : BooleanFalse); }
+    void WriteByte(uint8_t value) { WriteBigEndian(value); }
+    void WriteShort(int16_t value) { WriteBigEndian(static_cast<uint16_t>(value)); }
+    void WriteInt(int32_t value) { WriteInt32(value); }
+    void WriteLong(int64_t value) { WriteBigEndian(static_cast<uint64_t>(value)); }
+    void WriteFloat(float value) { WriteBigEndian(std::bit_cast<uint32_t>(value)); }
+    void WriteDouble(double value) { WriteBigEndian(std::bit_cast<uint64_t>(value)); }
     void WriteStringToLong(const std::optional<std::string>& v);
     void WriteUTF(const std::optional<std::string>& value, int length = 0);
     void WriteString(const std::optional<std::string>& value, int length = 0);
@@ -118,11 +121,43 @@ private:
     static constexpr uint8_t BooleanFalse = 0;
     static constexpr uint8_t BooleanTrue = 1;
 
-    MemoryStream& Stream() const;
+    MemoryStream& Stream() const {
+        if (!_memoryStream) Disposed();
+        return *_memoryStream;
+    }
+    [[noreturn]] static void Disposed();
+    // A value's bytes in the order `endian` selects, and back.
     template <class U>
-    void WriteBigEndian(U bits);
+    U InStreamOrder(U bits) const {
+        if constexpr (sizeof(U) > 1) {
+            if (endian.IsBig() != (std::endian::native == std::endian::big)) {
+                if constexpr (sizeof(U) == 2) return __builtin_bswap16(bits);
+                else if constexpr (sizeof(U) == 4) return __builtin_bswap32(bits);
+                else return __builtin_bswap64(bits);
+            }
+        }
+        return bits;
+    }
     template <class U>
-    U priReadBytes();
+    void WriteBigEndian(U bits) {
+        MemoryStream& s = Stream();
+        bits = InStreamOrder(bits);
+        s.WriteSmall(reinterpret_cast<const uint8_t*>(&bits), sizeof(U));
+    }
+    // n bytes taken one at a time, 0xFF for each at or past the end.
+    static void ReadEachOrFF(MemoryStream& s, uint8_t* out, size_t n);
+    template <class U>
+    U priReadBytes() {
+        MemoryStream& s = Stream();
+        U bits;
+        if (const uint8_t* p = s.Peek(sizeof(U))) {
+            std::memcpy(&bits, p, sizeof(U));
+            s.Skip(sizeof(U));
+        } else {
+            ReadEachOrFF(s, reinterpret_cast<uint8_t*>(&bits), sizeof(U));
+        }
+        return InStreamOrder(bits);
+    }
     void WriteInt32(int32_t value) { WriteBigEndian(static_cast<uint32_t>(value)); }
     std::vector<uint8_t> ReadTextBytes(int length);
 

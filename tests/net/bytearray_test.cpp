@@ -317,6 +317,32 @@ TEST(GByteArray, ClearAndDispose) {
     EXPECT_TRUE(s.endian.IsBig());
 }
 
+// Every number read and write, on a disposed byte stream and on one whose memory stream was
+// closed from outside.
+TEST(GByteArray, NumbersOnADisposedOrClosedStreamFail) {
+    const std::function<void(GByteArray&)> ops[] = {
+        [](GByteArray& s) { s.ReadBoolean(); }, [](GByteArray& s) { s.ReadByte(); },    [](GByteArray& s) { s.ReadShort(); },
+        [](GByteArray& s) { s.ReadInt(); },     [](GByteArray& s) { s.ReadLong(); },    [](GByteArray& s) { s.ReadFloat(); },
+        [](GByteArray& s) { s.ReadDouble(); },  [](GByteArray& s) { s.WriteBoolean(true); }, [](GByteArray& s) { s.WriteByte(1); },
+        [](GByteArray& s) { s.WriteShort(1); }, [](GByteArray& s) { s.WriteInt(1); },  [](GByteArray& s) { s.WriteLong(1); },
+        [](GByteArray& s) { s.WriteFloat(1); }, [](GByteArray& s) { s.WriteDouble(1); },
+    };
+    for (size_t i = 0; i < std::size(ops); ++i) {
+        GByteArray disposed;
+        disposed.WriteLong(0);
+        disposed.SetPosition(0);
+        disposed.Dispose();
+        EXPECT_THROW(ops[i](disposed), engine::ObjectDisposedException) << i;
+
+        auto ms = std::make_shared<MemoryStream>();
+        GByteArray wrapped(ms);
+        wrapped.WriteLong(0);
+        wrapped.SetPosition(0);
+        ms->Close();
+        EXPECT_THROW(ops[i](wrapped), engine::ObjectDisposedException) << i;
+    }
+}
+
 TEST(GByteArray, WrapsAGivenStream) {
     auto grown = std::make_shared<MemoryStream>();
     std::vector<uint8_t> six(600, 1);
@@ -378,4 +404,11 @@ TEST(GByteArray, StorageGrowsAsSingleByteWritesWould) {
     GByteArray u;
     u.WriteUTF(std::string(2100, 'a'), 2100);  // one block write: max(2100, 1024)
     EXPECT_EQ(u.GetBuffer()->Length(), 2100u);
+    // A number that crosses the end of the storage grows it once and lands whole.
+    GByteArray n;
+    n.WriteBytes(std::vector<uint8_t>(509, 0));
+    n.WriteLong(0x0102030405060708);
+    EXPECT_EQ(n.GetBuffer()->Length(), 1024u);
+    auto bytes = n.ToArray();
+    EXPECT_EQ(Bytes(bytes.begin() + 509, bytes.end()), Hex({1, 2, 3, 4, 5, 6, 7, 8}));
 }
