@@ -16,12 +16,33 @@
 
 namespace {
 
+// splitmix64, then Lemire's multiply-shift onto 0..254; 2^32 mod 255 is 1, so only a low word
+// of 0 is rejected to keep the draw exactly uniform.
+uint8_t DrawSeed(uint64_t& state) {
+    for (;;) {
+        uint64_t z = (state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        uint64_t m = (z >> 32) * 255;
+        if (static_cast<uint32_t>(m) != 0) return static_cast<uint8_t>(m >> 32);
+    }
+}
+
 struct CodecState {
     engine::ByteArrayPtr key;  // none until the runner or a test sets the table
     int netIdx = 1;
     int64_t compressThreshold = GSocketDefine::COMPRESS_THRESHOLD;
     std::atomic<int> maxInflated{4 * 1024 * 1024};
     uint64_t seedState = uint64_t(std::random_device{}()) << 32 | std::random_device{}();
+    // Drawn one packet ahead, so that a packet's checksum need not wait for its draw.
+    uint8_t nextSeed = DrawSeed(seedState);
+
+    uint8_t Seed() {
+        uint8_t seed = nextSeed;
+        nextSeed = DrawSeed(seedState);
+        return seed;
+    }
 };
 
 CodecState& State() {
@@ -84,18 +105,6 @@ MemoryStream& StreamOf(const std::shared_ptr<GByteArray>& msg) {
     return *ms;
 }
 
-// splitmix64, then Lemire's multiply-shift onto 0..254; 2^32 mod 255 is 1, so only a low word
-// of 0 is rejected to keep the draw exactly uniform.
-uint8_t Seed(CodecState& state) {
-    for (;;) {
-        uint64_t z = (state.seedState += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        z ^= z >> 31;
-        uint64_t m = (z >> 32) * 255;
-        if (static_cast<uint32_t>(m) != 0) return static_cast<uint8_t>(m >> 32);
-    }
-}
 
 // The checksum over several pieces that together are len bytes.
 int CheckSumPieces(int seed, int len, std::initializer_list<std::span<const uint8_t>> pieces, const engine::ByteArray& key) {
@@ -182,7 +191,7 @@ engine::ByteArrayPtr GSocketDefine::RequireKey() {
     return State().key;
 }
 
-uint8_t GSocketDefine::NextSeed() { return Seed(State()); }
+uint8_t GSocketDefine::NextSeed() { return State().Seed(); }
 
 int GSocketDefine::CheckSum(int seed, const uint8_t* data, int len, const engine::ByteArray& key) {
     return CheckSumPieces(seed, len, {std::span(data, len < 1 ? 0 : static_cast<size_t>(len))}, key);
@@ -252,7 +261,7 @@ void GSocketDefine::Encode(int16_t msgId, const std::shared_ptr<GByteArray>& msg
     uint8_t idseq[4];
     Put(idseq, static_cast<uint16_t>(msgId), true);  // always big-endian
     Put(idseq + 2, seq, true);
-    const uint8_t seed = Seed(state);
+    const uint8_t seed = state.Seed();
     const bool big = msg->endian.IsBig();
 
     if (n > state.compressThreshold) {
@@ -297,9 +306,11 @@ void GSocketDefine::Decode(const std::shared_ptr<GByteArray>& msg) {
     // Of the header only the size field matters: read in the stream's byte order, a byte past
     // the end as 0xFF, as the stream's number reads give it.
     uint8_t field[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-    if (all.size() > size_t(MSG_CONTENT_SIZE_POS))
-        std::memcpy(field, all.data() + MSG_CONTENT_SIZE_POS, std::min<size_t>(4, all.size() - MSG_CONTENT_SIZE_POS));
-    const int size = static_cast<int32_t>(Get<uint32_t>(field, msg->endian.IsBig()));
+    const uint8_t* at = field;
+    if (all.size() >= size_t(MSG_CONTENT_SIZE_POS + 4)) at = all.data() + MSG_CONTENT_SIZE_POS;
+    else
+        for (size_t k = MSG_CONTENT_SIZE_POS; k < all.size(); ++k) field[k - MSG_CONTENT_SIZE_POS] = all[k];
+    const int size = static_cast<int32_t>(Get<uint32_t>(at, msg->endian.IsBig()));
     std::span<const uint8_t> body = all.size() > size_t(MSG_HEAD_SIZE) ? all.subspan(MSG_HEAD_SIZE) : std::span<const uint8_t>{};
     if (size == 0) {
         ms.ReplaceFront(std::min(all.size(), size_t(MSG_HEAD_SIZE)), nullptr, 0);

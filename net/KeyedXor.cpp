@@ -128,7 +128,17 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) uint8_t Avx512(const uint
     const __m512i t0 = Half(0, key, b), t1 = Half(1, key, b);
     __m512i acc = _mm512_setzero_si512();
     size_t i = n;
-    while (i >= 64) {
+    while (i >= 128) {  // two steps at once: one three-way XOR takes both lookups in
+        i -= 128;
+        __m512i x = _mm512_loadu_si512(src + i + 64), y = _mm512_loadu_si512(src + i);
+        if constexpr (kCopy) {
+            _mm512_storeu_si512(dst + i + 64, x);
+            _mm512_storeu_si512(dst + i, y);
+        }
+        acc = _mm512_ternarylogic_epi64(acc, _mm512_permutex2var_epi8(t0, Mod120(x), t1),
+                                        _mm512_permutex2var_epi8(t0, Mod120(y), t1), 0x96);
+    }
+    if (i >= 64) {
         i -= 64;
         __m512i x = _mm512_loadu_si512(src + i);
         if constexpr (kCopy) _mm512_storeu_si512(dst + i, x);

@@ -6,6 +6,7 @@
 // - Avx2: which residues of b mod 30 occur an odd number of times, then one key entry per residue;
 // - Scalar: T in memory, one lookup per byte.
 // Best() is the fastest this CPU runs; the others stay reachable so tests can compare them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,13 +21,21 @@ public:
     static bool Runs(Kernel kernel);
     static Kernel Best();
 
-    uint8_t operator[](uint8_t v) const { return key_[(base_ + v) % 30]; }
+    uint8_t operator[](uint8_t v) const {
+        unsigned k = kResidue[v] + base_;
+        return key_[k >= 30 ? k - 30 : k];
+    }
     uint8_t Of(std::span<const uint8_t> bytes, Kernel kernel = Best()) const;
     // Of the n bytes at src while copying them to dst. dst may overlap src from above (the copy
     // runs from the end down), which moves a body up in place, touching it once.
     uint8_t CopyUp(const uint8_t* src, uint8_t* dst, size_t n, Kernel kernel = Best()) const;
 
 private:
+    static constexpr std::array<uint8_t, 256> kResidue = [] {
+        std::array<uint8_t, 256> r{};
+        for (unsigned v = 0; v < r.size(); ++v) r[v] = static_cast<uint8_t>(v % 30);
+        return r;
+    }();
     const uint8_t* key_;
     unsigned base_;
 };
