@@ -101,13 +101,6 @@ engine::ByteArrayPtr GByteArray::GetBuffer() const { return Stream().GetBuffer()
 std::vector<uint8_t> GByteArray::ToArray() const { return Stream().ToArray(); }
 std::span<const uint8_t> GByteArray::Content() const { return Stream().Content(); }
 
-void GByteArray::ReadEachOrFF(MemoryStream& s, uint8_t* out, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        int v = s.ReadByte();
-        out[i] = v < 0 ? 0xFF : static_cast<uint8_t>(v);
-    }
-}
-
 std::string GByteArray::ReadLongToString() { return std::to_string(ReadLong()); }
 
 void GByteArray::WriteStringToLong(const std::optional<std::string>& v) {

@@ -125,7 +125,7 @@ private:
         if (!_memoryStream) Disposed();
         return *_memoryStream;
     }
-    [[noreturn]] static void Disposed();
+    [[noreturn, gnu::cold]] static void Disposed();
     // A value's bytes in the order `endian` selects, and back.
     template <class U>
     U InStreamOrder(U bits) const {
@@ -144,18 +144,25 @@ private:
         bits = InStreamOrder(bits);
         s.WriteSmall(reinterpret_cast<const uint8_t*>(&bits), sizeof(U));
     }
-    // n bytes taken one at a time, 0xFF for each at or past the end.
-    static void ReadEachOrFF(MemoryStream& s, uint8_t* out, size_t n);
+    // Past the end each missing byte reads 0xFF. No call returns into the loop of a caller, so
+    // that it can keep its values in registers.
     template <class U>
     U priReadBytes() {
         MemoryStream& s = Stream();
-        U bits;
-        if (const uint8_t* p = s.Peek(sizeof(U))) {
-            std::memcpy(&bits, p, sizeof(U));
+        uint8_t b[sizeof(U)];
+        if (const uint8_t* p = s.Peek(sizeof(U))) [[likely]] {
+            std::memcpy(b, p, sizeof(U));
             s.Skip(sizeof(U));
         } else {
-            ReadEachOrFF(s, reinterpret_cast<uint8_t*>(&bits), sizeof(U));
+            if (!s.IsOpen()) MemoryStream::Closed();
+            for (auto& x : b) {
+                const uint8_t* one = s.Peek(1);
+                x = one ? *one : 0xFF;
+                if (one) s.Skip(1);
+            }
         }
+        U bits;
+        std::memcpy(&bits, b, sizeof(U));
         return InStreamOrder(bits);
     }
     void WriteInt32(int32_t value) { WriteBigEndian(static_cast<uint32_t>(value)); }

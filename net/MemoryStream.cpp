@@ -37,8 +37,10 @@ void MemoryStream::CheckCanHold(size_t length) const {
     if (!expandable_ && length > static_cast<size_t>(capacity_)) throw engine::NotSupportedException("Memory stream is not expandable.");
 }
 
+void MemoryStream::Closed() { throw engine::ObjectDisposedException("Cannot access a closed Stream."); }
+
 void MemoryStream::CheckOpen() const {
-    if (!open_) throw engine::ObjectDisposedException("Cannot access a closed Stream.");
+    if (!open_) Closed();
 }
 
 int MemoryStream::Read(const engine::ByteArrayPtr& buffer, int offset, int count) {

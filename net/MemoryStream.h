@@ -41,6 +41,8 @@ public:
     engine::ByteArrayPtr GetBuffer() const;
     std::vector<uint8_t> ToArray() const;
     bool IsOpen() const { return open_; }
+    // What any use of a closed stream raises.
+    [[noreturn, gnu::cold]] static void Closed();
     bool IsExpandable() const { return expandable_; }
     // Fails, changing nothing, when a content of `length` bytes would not fit a fixed-size stream.
     void CheckCanHold(size_t length) const;
@@ -77,7 +79,7 @@ public:
 
     // Inline fast path of the number writes: room in the storage and no gap before the position.
     void WriteSmall(const uint8_t* data, size_t count) {
-        if (open_ && position_ <= length_ && position_ + static_cast<int64_t>(count) <= capacity_) {
+        if (open_ && position_ <= length_ && position_ + static_cast<int64_t>(count) <= capacity_) [[likely]] {
             std::memcpy(data_ + position_, data, count);
             position_ += static_cast<int64_t>(count);
             if (position_ > length_) length_ = position_;
