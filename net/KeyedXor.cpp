@@ -2,7 +2,6 @@
 
 #include <immintrin.h>
 
-#include <array>
 #include <cstring>
 
 // Every kernel walks from the end down, so a copy to an overlapping higher address reads each
@@ -100,13 +99,8 @@ __attribute__((target("avx2"))) uint8_t Avx2(const uint8_t* src, uint8_t* dst, s
 // T[64h .. 64h + 63] in a register: the key permuted by (base + v) mod 30, from v mod 30 plus base
 // less 30 where that passes 29.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) __m512i Half(int h, __m512i key, __m512i base) {
-    alignas(64) static constexpr auto residues = [] {
-        std::array<uint8_t, 128> r{};
-        for (unsigned v = 0; v < r.size(); ++v) r[v] = static_cast<uint8_t>(v % kKeyLen);
-        return r;
-    }();
     const __m512i c30 = _mm512_set1_epi8(kKeyLen);
-    __m512i k = _mm512_add_epi8(_mm512_load_si512(residues.data() + 64 * h), base);
+    __m512i k = _mm512_add_epi8(_mm512_load_si512(KeyedXor::kResidue.data() + 64 * h), base);
     k = _mm512_mask_sub_epi8(k, _mm512_cmpge_epu8_mask(k, c30), k, c30);
     return _mm512_permutex2var_epi8(key, k, key);  // indices below 64: the first operand only
 }

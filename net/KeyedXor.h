@@ -30,12 +30,14 @@ public:
     // runs from the end down), which moves a body up in place, touching it once.
     uint8_t CopyUp(const uint8_t* src, uint8_t* dst, size_t n, Kernel kernel = Best()) const;
 
-private:
-    static constexpr std::array<uint8_t, 256> kResidue = [] {
+    // v mod 30 for every byte value v.
+    alignas(64) static constexpr std::array<uint8_t, 256> kResidue = [] {
         std::array<uint8_t, 256> r{};
         for (unsigned v = 0; v < r.size(); ++v) r[v] = static_cast<uint8_t>(v % 30);
         return r;
     }();
+
+private:
     const uint8_t* key_;
     unsigned base_;
 };
