@@ -105,7 +105,6 @@ MemoryStream& StreamOf(const std::shared_ptr<GByteArray>& msg) {
     return *ms;
 }
 
-
 // The checksum over several pieces that together are len bytes.
 int CheckSumPieces(int seed, int len, std::initializer_list<std::span<const uint8_t>> pieces, const engine::ByteArray& key) {
     if (len < 1) return 0;
