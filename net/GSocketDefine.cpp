@@ -52,7 +52,7 @@ CodecState& State() {
 
 [[noreturn]] void IndexError() { throw engine::IndexOutOfRangeException(); }
 
-// C#-style remainder of a wrapped 32-bit sum: negative sums give negative indices.
+// The truncating remainder of a wrapped 32-bit sum: negative sums give negative indices.
 int KeyIndex(int64_t sum) { return static_cast<int32_t>(static_cast<uint32_t>(sum)) % GSocketDefine::encrypt_key_len; }
 
 template <class U>
