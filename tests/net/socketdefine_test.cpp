@@ -387,7 +387,10 @@ TEST_F(Codec, KeyTableFromASettingsFile) {
         GSocketDefine::LoadKeyTable(path.string());
         ADD_FAILURE() << "a short table loaded";
     } catch (const engine::FormatException& e) {
-        EXPECT_EQ(std::string(e.what()).find("201"), std::string::npos) << "the error shows a key value";
+        // Without the file's name, whose process number may hold the same digits.
+        std::string why = e.what();
+        if (auto at = why.find(path.string()); at != std::string::npos) why.erase(at, path.string().size());
+        EXPECT_EQ(why.find("201"), std::string::npos) << "the error shows a key value: " << why;
     }
     EXPECT_EQ(GSocketDefine::GetEncryptKey(), key);  // a bad file changes nothing
     std::filesystem::remove(path);
