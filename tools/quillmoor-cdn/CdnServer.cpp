@@ -132,9 +132,17 @@ CdnServer::CdnServer(std::string root, uint16_t port) : impl_(std::make_unique<I
 
 CdnServer::~CdnServer() {
     Stop();
-    std::lock_guard lock(impl_->mutex);
-    for (auto& t : impl_->workers)
-        if (t.joinable()) t.join();
+    // Joined without the lock: a worker takes it as it leaves.
+    for (;;) {
+        std::list<std::thread> workers;
+        {
+            std::lock_guard lock(impl_->mutex);
+            workers.swap(impl_->workers);
+        }
+        if (workers.empty()) break;
+        for (auto& t : workers)
+            if (t.joinable()) t.join();
+    }
 }
 
 uint16_t CdnServer::Port() const { return impl_->acceptor.local_endpoint().port(); }
