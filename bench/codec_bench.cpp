@@ -27,7 +27,8 @@ void BM_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n));
 }
 
-// A received packet is plain when its size field is 0, so the loop clears it between the two.
+// A received packet is plain when its size field is 0, so the loop clears it between the two,
+// through the stream (GetBuffer would add two reference-count operations of its own).
 void BM_EncodeDecode(benchmark::State& state) {
     SetUpKey();
     size_t n = static_cast<size_t>(state.range(0));
@@ -36,8 +37,8 @@ void BM_EncodeDecode(benchmark::State& state) {
     auto msg = GByteArray::FromBytes(body.data(), body.size());
     for (auto _ : state) {
         GSocketDefine::Encode(42, msg);
-        auto buf = msg->GetBuffer();
-        std::memset(buf->Data() + GSocketDefine::MSG_CONTENT_SIZE_POS, 0, 4);
+        msg->SetPosition(GSocketDefine::MSG_CONTENT_SIZE_POS);
+        msg->WriteInt(0);
         GSocketDefine::Decode(msg);
         benchmark::DoNotOptimize(msg->Content().data());
     }
