@@ -83,6 +83,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     // and released on the thread that uses it. Finished runs come back as spare storage, so
     // the read path neither allocates nor frees a run's memory once it runs steadily.
     static constexpr size_t kSpareRuns = 4;
+    static constexpr size_t kSpareRunBytes = 8 * MaxRead;  // a run that held larger packets is freed
     mutable std::mutex receiveMutex;  // the receive-queue lock, innermost
     std::deque<PacketRun> receiveQueue;
     std::vector<PacketRun> spareRuns;  // under receiveMutex
@@ -432,7 +433,8 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
         link.taken.clear();
         std::lock_guard lock(link.receiveMutex);
         for (auto& run : link.finished)
-            if (link.spareRuns.size() < Link::kSpareRuns) link.spareRuns.push_back(std::move(run));
+            if (link.spareRuns.size() < Link::kSpareRuns && run.bytes.capacity() <= Link::kSpareRunBytes)
+                link.spareRuns.push_back(std::move(run));
         link.finished.clear();
         if (link.receiveQueue.empty()) return nullptr;
         link.taken.swap(link.receiveQueue);
