@@ -279,17 +279,22 @@ void GSocketDefine::Encode(int16_t msgId, const std::shared_ptr<GByteArray>& msg
         msg->SetPosition(0);
         return;
     }
-    // The body moves up behind the header; on the usual path the checksum reads it on the way.
+    // The header goes in front of the body, into spare bytes or by moving the body up; on the
+    // usual path the checksum reads the body once, on its way if it moves.
     uint8_t c;
     uint8_t* p;
     const int64_t base = int64_t(seed) + 4 + n;
     if (KeyedSumApplies(base, key)) {
         const KeyedXor sum = KeyedSum(base, key);
         c = sum[idseq[0]] ^ sum[idseq[1]] ^ sum[idseq[2]] ^ sum[idseq[3]];
-        p = ms.InsertFront(MSG_HEAD_SIZE, [&](const uint8_t* src, uint8_t* dst, size_t len) { c ^= sum.CopyUp(src, dst, len); });
+        p = ms.InsertFront(MSG_HEAD_SIZE, [&](const uint8_t* src, uint8_t* dst, size_t len) {
+            c ^= dst == src ? sum.Of({src, len}) : sum.CopyUp(src, dst, len);
+        });
     } else {
         c = static_cast<uint8_t>(CheckSumPieces(seed, 4 + n, {idseq, body}, key));
-        p = ms.InsertFront(MSG_HEAD_SIZE, [](const uint8_t* src, uint8_t* dst, size_t len) { std::memmove(dst, src, len); });
+        p = ms.InsertFront(MSG_HEAD_SIZE, [](const uint8_t* src, uint8_t* dst, size_t len) {
+            if (dst != src) std::memmove(dst, src, len);
+        });
     }
     Put(p, static_cast<uint16_t>(MSG_HEAD_MAGIC), big);
     Put(p + MSG_CONTENT_COMPRESS_SIZE_POS, static_cast<uint32_t>(n), big);
@@ -312,7 +317,7 @@ void GSocketDefine::Decode(const std::shared_ptr<GByteArray>& msg) {
     const int size = static_cast<int32_t>(Get<uint32_t>(at, msg->endian.IsBig()));
     std::span<const uint8_t> body = all.size() > size_t(MSG_HEAD_SIZE) ? all.subspan(MSG_HEAD_SIZE) : std::span<const uint8_t>{};
     if (size == 0) {
-        ms.ReplaceFront(std::min(all.size(), size_t(MSG_HEAD_SIZE)), nullptr, 0);
+        ms.DropFront(MSG_HEAD_SIZE);
         return;
     }
     // A failure leaves the packet and its position as they were.

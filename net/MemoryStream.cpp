@@ -13,12 +13,24 @@ constexpr int64_t kMaxLength = 0x7FFFFFC7;  // the largest byte array the platfo
 MemoryStream::MemoryStream(int capacity) {
     if (capacity < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
     if (capacity <= kInlineCapacity) {
-        data_ = inline_.data();
+        data_ = inline_.data() + kSpare;
+        front_ = kSpare;
+        room_ = kInlineCapacity + kSpare;
         std::memset(data_, 0, static_cast<size_t>(capacity));
+        capacity_ = capacity;
     } else {
-        own_.resize(static_cast<size_t>(capacity));
-        data_ = own_.data();
+        Allocate(capacity);
     }
+}
+
+void MemoryStream::Allocate(int capacity) {
+    std::vector<uint8_t> fresh(kSpare + static_cast<size_t>(capacity) + kSpare);
+    if (length_ > 0) std::memcpy(fresh.data() + kSpare, data_, static_cast<size_t>(length_));
+    own_ = std::move(fresh);
+    buffer_.reset();  // an array handed out before no longer belongs to the stream
+    data_ = own_.data() + kSpare;
+    front_ = kSpare;
+    room_ = static_cast<size_t>(capacity) + kSpare;
     capacity_ = capacity;
 }
 
@@ -27,6 +39,7 @@ MemoryStream::MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible) {
     buffer_ = std::move(buffer);
     data_ = buffer_->Data();
     capacity_ = static_cast<int>(buffer_->Length());
+    room_ = static_cast<size_t>(capacity_);
     length_ = capacity_;
     expandable_ = false;
     exposable_ = publiclyVisible;
@@ -83,6 +96,7 @@ void MemoryStream::Close() {
     buffer_.reset();  // holders of GetBuffer keep their array
     own_ = {};
     data_ = nullptr;
+    front_ = room_ = 0;
     capacity_ = 0;
     length_ = position_ = 0;
 }
@@ -97,12 +111,7 @@ void MemoryStream::SetCapacity(int capacity) {
     CheckOpen();
     if (!expandable_ && capacity != capacity_) throw engine::NotSupportedException("Memory stream is not expandable.");
     if (!expandable_ || capacity == capacity_) return;
-    std::vector<uint8_t> fresh(static_cast<size_t>(capacity));
-    if (length_ > 0) std::memcpy(fresh.data(), data_, static_cast<size_t>(length_));
-    own_ = std::move(fresh);
-    buffer_.reset();  // an array handed out before no longer belongs to the stream
-    data_ = own_.data();
-    capacity_ = capacity;
+    Allocate(capacity);
 }
 
 void MemoryStream::Grow(int64_t needed, bool bytewise) {
@@ -164,12 +173,18 @@ engine::ByteArrayPtr MemoryStream::GetBuffer() const {
     CheckOpen();
     if (!exposable_) throw engine::InvalidOperationException("MemoryStream's internal buffer cannot be accessed.");
     if (!buffer_) {
-        if (data_ == inline_.data()) {
-            buffer_ = engine::ByteArray::Make(std::vector<uint8_t>(data_, data_ + capacity_));
-            data_ = buffer_->Data();
+        // The shared array is the capacity alone, the content from its first byte.
+        const size_t capacity = static_cast<size_t>(capacity_);
+        if (own_.empty()) {
+            buffer_ = engine::ByteArray::Make(std::vector<uint8_t>(data_, data_ + capacity));
         } else {
-            buffer_ = engine::ByteArray::Make(std::move(own_));  // a moved vector keeps its bytes where they are
+            std::memmove(own_.data(), data_, capacity);
+            own_.resize(capacity);
+            buffer_ = engine::ByteArray::Make(std::move(own_));
         }
+        data_ = buffer_->Data();
+        front_ = 0;
+        room_ = capacity;
     }
     return buffer_;
 }
@@ -198,16 +213,16 @@ MemoryStream::Vacated MemoryStream::Regrow(size_t newLength) {
     return old;
 }
 
-void MemoryStream::ReplaceFront(size_t from, const uint8_t* data, size_t count) {
+void MemoryStream::DropFront(size_t count) {
     CheckOpen();
-    size_t tail = static_cast<size_t>(length_) > from ? static_cast<size_t>(length_) - from : 0;
-    if (count + tail <= static_cast<size_t>(capacity_)) {
-        if (tail) std::memmove(data_ + count, data_ + from, tail);
-        length_ = static_cast<int64_t>(count + tail);
-        position_ = 0;
+    count = std::min(count, static_cast<size_t>(length_));
+    if (room_ - count >= static_cast<size_t>(capacity_)) {
+        data_ += count;
+        front_ += count;
+        room_ -= count;
     } else {
-        Vacated old = Regrow(count + tail);  // the tail goes straight into the new storage
-        std::memcpy(data_ + count, old.src + from, tail);
+        std::memmove(data_, data_ + count, static_cast<size_t>(length_) - count);
     }
-    if (count) std::memcpy(data_, data, count);
+    length_ -= static_cast<int64_t>(count);
+    position_ = 0;
 }

@@ -6,6 +6,10 @@
 // GetBuffer hands out the storage itself as a shared ByteArray, so bytes written through it
 // change the content, and a holder keeps a valid array after the stream has grown
 // (it then no longer belongs to the stream) or has been closed.
+//
+// Storage not yet handed out keeps spare bytes before and after the capacity, so that a short
+// header can be put in front of the content or taken off it without moving the content (a
+// packet's way through its codec); the capacity the stream reports is unchanged by them.
 // Not thread-safe: one thread at a time.
 #include <array>
 #include <cstdint>
@@ -57,17 +61,24 @@ public:
         return open_ && position_ <= length_ && count <= static_cast<size_t>(length_ - position_) ? data_ + position_ : nullptr;
     }
     void Skip(size_t count) { position_ += static_cast<int64_t>(count); }
-    // Replaces [0, from) with `count` bytes from data (front header in, front header out)
-    // without copying the rest twice; the position becomes 0.
-    void ReplaceFront(size_t from, const uint8_t* data, size_t count);
+    // Takes the first `count` bytes (all, if fewer) off the content; the position becomes 0.
+    void DropFront(size_t count);
     // Opens `count` bytes before the content and returns the storage, whose first `count` bytes
-    // the caller then fills; the position becomes 0. The content moves through one call of
-    // move(src, dst, n), dst being src + count or fresh storage, so the caller can read the bytes
-    // on their way (the storage grows as single-byte writes would grow it).
+    // the caller then fills; the position becomes 0. The content goes through one call of
+    // move(src, dst, n), so the caller can read the bytes on their way: dst == src when they
+    // stay where they are (spare bytes in front took the opening), else dst is src + count or
+    // fresh storage and move copies them there. The storage grows as single-byte writes would.
     template <class Move>
     uint8_t* InsertFront(size_t count, Move&& move) {
         if (open_ && count <= static_cast<size_t>(capacity_ - length_)) {
-            move(data_, data_ + count, static_cast<size_t>(length_));
+            if (count <= front_) {
+                move(data_, data_, static_cast<size_t>(length_));
+                data_ -= count;
+                front_ -= count;
+                room_ += count;
+            } else {
+                move(data_, data_ + count, static_cast<size_t>(length_));
+            }
             length_ += static_cast<int64_t>(count);
             position_ = 0;
             return data_;
@@ -100,6 +111,8 @@ private:
     // over. Length and position are as after that; growth as single-byte writes would grow.
     Vacated Regrow(size_t newLength);
     void CheckOpen() const;
+    // Storage of its own for capacity bytes, with the spare bytes at both ends.
+    void Allocate(int capacity);
     void Grow(int64_t needed, bool bytewise);
     void WriteSlow(const uint8_t* data, size_t count, bool bytewise);
 
@@ -107,10 +120,14 @@ private:
     // demand: most streams never hand theirs out). A stream made with the capacity of a new
     // byte stream or less starts in bytes of its own object, one allocation fewer per packet.
     static constexpr int kInlineCapacity = 512;
-    std::array<uint8_t, kInlineCapacity> inline_;  // only the first capacity_ bytes are set
+    static constexpr size_t kSpare = 16;  // at each end of storage of the stream's own
+    std::array<uint8_t, kSpare + kInlineCapacity + kSpare> inline_;  // only the bytes in use are set
     mutable std::vector<uint8_t> own_;
     mutable engine::ByteArrayPtr buffer_;
-    mutable uint8_t* data_ = nullptr;
+    mutable uint8_t* data_ = nullptr;  // the content's first byte
+    // Storage bytes before data_, and from data_ on; room_ >= capacity_ always.
+    mutable size_t front_ = 0;
+    mutable size_t room_ = 0;
     int64_t length_ = 0;
     int64_t position_ = 0;
     int capacity_ = 0;

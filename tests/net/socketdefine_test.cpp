@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "engine/core/Exception.h"
@@ -249,6 +250,65 @@ TEST_F(Codec, EncodeInPlaceAndIntoStorageThatCannotGrow) {
     EXPECT_THROW(GSocketDefine::Encode(1, full), engine::NotSupportedException);
     EXPECT_EQ(full->ToArray(), Bytes(497, 9));
     EXPECT_EQ(full->GetPosition(), 7);
+}
+
+// A stream whose storage was never handed out puts headers in and takes them off through spare
+// bytes at its ends; one whose storage is shared moves its content. After every step both must
+// show the same content (the seed and checksum aside), capacity and position, and the array
+// handed out last must hold the content from its first byte.
+TEST_F(Codec, SpareBytesAndMovedContentAgree) {
+    using Packet = std::shared_ptr<GByteArray>;
+    auto decodePlain = [](const Packet& m) {
+        m->SetPosition(GSocketDefine::MSG_CONTENT_SIZE_POS);
+        m->WriteInt(0);
+        GSocketDefine::Decode(m);
+    };
+    const std::vector<std::pair<const char*, std::function<void(const Packet&)>>> steps = {
+        {"encode", [](const Packet& m) { GSocketDefine::Encode(7, m); }},
+        {"decode", decodePlain},
+        {"decode again", decodePlain},
+        {"encode", [](const Packet& m) { GSocketDefine::Encode(7, m); }},
+        {"encode over a header", [](const Packet& m) { GSocketDefine::Encode(8, m); }},
+        {"decode", decodePlain},
+        {"append", [](const Packet& m) { m->SetPosition(m->GetLength()); m->WriteBytes(Bytes(300, 5)); }},
+        {"encode", [](const Packet& m) { GSocketDefine::Encode(9, m); }},
+        {"decode", decodePlain},
+    };
+    for (size_t n : {0, 1, 15, 16, 100, 480, 496, 497, 512, 600, 5000}) {
+        Bytes body(n);
+        for (size_t i = 0; i < n; ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
+        auto spare = Stream(body), moved = Stream(body);
+        moved->GetBuffer();
+        for (const auto& [what, step] : steps) {
+            SCOPED_TRACE(std::string(what) + ", body " + std::to_string(n));
+            step(spare);
+            step(moved);
+            Bytes a = spare->ToArray(), b = moved->ToArray();
+            ASSERT_EQ(a.size(), b.size());
+            if (std::string_view(what).starts_with("encode")) {
+                EXPECT_EQ(a[7], GSocketDefine::CheckSum(a[6], a.data() + 12, int(a.size()) - 12, *GSocketDefine::GetEncryptKey()));
+                // Seeds differ: give the twin's to this one, so later headers compare too.
+                const int at = spare->GetPosition();
+                spare->SetPosition(6);
+                spare->WriteByte(b[6]);
+                spare->WriteByte(b[7]);
+                spare->SetPosition(at);
+                a = spare->ToArray();
+            }
+            ASSERT_EQ(a, b);
+            EXPECT_EQ(spare->GetMemoryStream()->GetCapacity(), moved->GetMemoryStream()->GetCapacity());
+            EXPECT_EQ(spare->GetPosition(), moved->GetPosition());
+        }
+        auto array = spare->GetBuffer();
+        const Bytes content = spare->ToArray();
+        ASSERT_EQ(array->Length(), size_t(spare->GetMemoryStream()->GetCapacity()));
+        EXPECT_EQ(Bytes(array->Data(), array->Data() + content.size()), content);
+        // From now on the array is the storage: what the codec writes shows in it.
+        GSocketDefine::Encode(10, spare);
+        if (array == spare->GetBuffer()) {
+            EXPECT_EQ(Bytes(array->Data() + 16, array->Data() + 16 + content.size()), content);
+        }
+    }
 }
 
 TEST_F(Codec, DecodeReadsTheSizeInTheStreamsByteOrder) {
