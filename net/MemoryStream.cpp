@@ -13,10 +13,9 @@ constexpr int64_t kMaxLength = 0x7FFFFFC7;  // the largest byte array the platfo
 MemoryStream::MemoryStream(int capacity) {
     if (capacity < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
     if (capacity <= kInlineCapacity) {
-        data_ = inline_.data() + kSpare;
+        data_ = stale_ = inline_.data() + kSpare;
         front_ = kSpare;
         room_ = kInlineCapacity + kSpare;
-        std::memset(data_, 0, static_cast<size_t>(capacity));
         capacity_ = capacity;
     } else {
         Allocate(capacity);
@@ -28,7 +27,7 @@ void MemoryStream::Allocate(int capacity) {
     if (length_ > 0) std::memcpy(fresh.data() + kSpare, data_, static_cast<size_t>(length_));
     own_ = std::move(fresh);
     buffer_.reset();  // an array handed out before no longer belongs to the stream
-    data_ = own_.data() + kSpare;
+    data_ = stale_ = own_.data() + kSpare;  // made zeroed
     front_ = kSpare;
     room_ = static_cast<size_t>(capacity) + kSpare;
     capacity_ = capacity;
@@ -41,6 +40,7 @@ MemoryStream::MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible) {
     capacity_ = static_cast<int>(buffer_->Length());
     room_ = static_cast<size_t>(capacity_);
     length_ = capacity_;
+    stale_ = data_ + length_;
     expandable_ = false;
     exposable_ = publiclyVisible;
 }
@@ -95,7 +95,7 @@ void MemoryStream::Close() {
     open_ = false;
     buffer_.reset();  // holders of GetBuffer keep their array
     own_ = {};
-    data_ = nullptr;
+    data_ = stale_ = nullptr;
     front_ = room_ = 0;
     capacity_ = 0;
     length_ = position_ = 0;
@@ -165,6 +165,7 @@ void MemoryStream::SetLength(int64_t length) {
         Grow(length, false);
     }
     if (length > length_) std::memset(data_ + length_, 0, static_cast<size_t>(length - length_));
+    else KeepStale();
     length_ = length;
     if (position_ > length) position_ = length;
 }
@@ -175,10 +176,14 @@ engine::ByteArrayPtr MemoryStream::GetBuffer() const {
     if (!buffer_) {
         // The shared array is the capacity alone, the content from its first byte.
         const size_t capacity = static_cast<size_t>(capacity_);
+        const size_t set = std::min(capacity, static_cast<size_t>(std::max(stale_, data_ + length_) - data_));
         if (own_.empty()) {
-            buffer_ = engine::ByteArray::Make(std::vector<uint8_t>(data_, data_ + capacity));
+            std::vector<uint8_t> array(capacity);
+            std::memcpy(array.data(), data_, set);
+            buffer_ = engine::ByteArray::Make(std::move(array));
         } else {
-            std::memmove(own_.data(), data_, capacity);
+            std::memmove(own_.data(), data_, set);
+            std::memset(own_.data() + set, 0, capacity - set);
             own_.resize(capacity);
             buffer_ = engine::ByteArray::Make(std::move(own_));
         }
@@ -222,6 +227,7 @@ void MemoryStream::DropFront(size_t count) {
         room_ -= count;
     } else {
         std::memmove(data_, data_ + count, static_cast<size_t>(length_) - count);
+        KeepStale();
     }
     length_ -= static_cast<int64_t>(count);
     position_ = 0;

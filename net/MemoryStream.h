@@ -11,6 +11,7 @@
 // header can be put in front of the content or taken off it without moving the content (a
 // packet's way through its codec); the capacity the stream reports is unchanged by them.
 // Not thread-safe: one thread at a time.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -128,6 +129,11 @@ private:
     // Storage bytes before data_, and from data_ on; room_ >= capacity_ always.
     mutable size_t front_ = 0;
     mutable size_t room_ = 0;
+    // Storage of the stream's own is not cleared when made: past the content, bytes up to
+    // stale_ are left over from a longer content and those beyond read as zero, which GetBuffer
+    // makes true when it hands the storage out. Only what shortens the content moves it.
+    mutable uint8_t* stale_ = nullptr;
+    void KeepStale() { stale_ = std::max(stale_, data_ + length_); }
     int64_t length_ = 0;
     int64_t position_ = 0;
     int capacity_ = 0;
