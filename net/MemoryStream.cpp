@@ -188,6 +188,7 @@ engine::ByteArrayPtr MemoryStream::GetBuffer() const {
             buffer_ = engine::ByteArray::Make(std::move(own_));
         }
         data_ = buffer_->Data();
+        stale_ = data_ + capacity;  // every byte of a shared array is set
         front_ = 0;
         room_ = capacity;
     }
