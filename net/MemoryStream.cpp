@@ -179,7 +179,7 @@ engine::ByteArrayPtr MemoryStream::GetBuffer() const {
         const size_t set = std::min(capacity, static_cast<size_t>(std::max(stale_, data_ + length_) - data_));
         if (own_.empty()) {
             std::vector<uint8_t> array(capacity);
-            std::memcpy(array.data(), data_, set);
+            if (set) std::memcpy(array.data(), data_, set);
             buffer_ = engine::ByteArray::Make(std::move(array));
         } else {
             std::memmove(own_.data(), data_, set);

@@ -65,19 +65,20 @@ public:
     // Takes the first `count` bytes (all, if fewer) off the content; the position becomes 0.
     void DropFront(size_t count);
     // Opens `count` bytes before the content and returns the storage, whose first `count` bytes
-    // the caller then fills; the position becomes 0. The content goes through one call of
-    // move(src, dst, n), so the caller can read the bytes on their way: dst == src when they
-    // stay where they are (spare bytes in front took the opening), else dst is src + count or
-    // fresh storage and move copies them there. The storage grows as single-byte writes would.
+    // the caller then fills; the position becomes 0. A content goes through one call of
+    // move(src, dst, n) (an empty one through none), so the caller can read the bytes on their
+    // way: dst == src when they stay where they are (spare bytes in front took the opening),
+    // else dst is src + count or fresh storage and move copies them there. The storage grows as
+    // single-byte writes would.
     template <class Move>
     uint8_t* InsertFront(size_t count, Move&& move) {
         if (open_ && count <= static_cast<size_t>(capacity_ - length_)) {
             if (count <= front_) {
-                move(data_, data_, static_cast<size_t>(length_));
+                if (length_) move(data_, data_, static_cast<size_t>(length_));
                 data_ -= count;
                 front_ -= count;
                 room_ += count;
-            } else {
+            } else if (length_) {
                 move(data_, data_ + count, static_cast<size_t>(length_));
             }
             length_ += static_cast<int64_t>(count);
@@ -85,7 +86,7 @@ public:
             return data_;
         }
         Vacated old = Regrow(count + static_cast<size_t>(length_));
-        move(old.src, data_ + count, old.length);
+        if (old.length) move(old.src, data_ + count, old.length);
         return data_;
     }
 
