@@ -22,7 +22,6 @@ std::atomic<int>& MaxTextLength() {
     throw engine::ArgumentNullException(std::string("Value cannot be null. (Parameter '") + name + "')");
 }
 
-
 // A decimal signed 64-bit integer: white space around, an optional sign, digits only.
 int64_t ParseInt64(std::string_view s) {
     auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };

@@ -18,6 +18,7 @@
 
 #include "engine/core/ByteArray.h"
 #include "engine/core/Object.h"
+#include "net/ByteOrder.h"
 #include "net/MemoryStream.h"
 
 // The text field that selects the byte order. The order is worked out when the field is set,
@@ -128,16 +129,7 @@ private:
     [[noreturn, gnu::cold]] static void Disposed();
     // A value's bytes in the order `endian` selects, and back.
     template <class U>
-    U InStreamOrder(U bits) const {
-        if constexpr (sizeof(U) > 1) {
-            if (endian.IsBig() != (std::endian::native == std::endian::big)) {
-                if constexpr (sizeof(U) == 2) return __builtin_bswap16(bits);
-                else if constexpr (sizeof(U) == 4) return __builtin_bswap32(bits);
-                else return __builtin_bswap64(bits);
-            }
-        }
-        return bits;
-    }
+    U InStreamOrder(U bits) const { return InByteOrder(bits, endian.IsBig()); }
     template <class U>
     void WriteBigEndian(U bits) {
         MemoryStream& s = Stream();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cctype>
 #include <cstring>
 #include <random>
@@ -10,6 +9,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Files.h"
 #include "engine/text/Deflate.h"
+#include "net/ByteOrder.h"
 #include "net/GByteArray.h"
 #include "net/KeyedXor.h"
 #include "net/MemoryStream.h"
@@ -56,15 +56,8 @@ CodecState& State() {
 int KeyIndex(int64_t sum) { return static_cast<int32_t>(static_cast<uint32_t>(sum)) % GSocketDefine::encrypt_key_len; }
 
 template <class U>
-U InOrder(U bits, bool big) {
-    if (big == (std::endian::native == std::endian::big)) return bits;
-    if constexpr (sizeof(U) == 2) return __builtin_bswap16(bits);
-    else return __builtin_bswap32(bits);
-}
-
-template <class U>
 void Put(uint8_t* p, U bits, bool big) {
-    bits = InOrder(bits, big);
+    bits = InByteOrder(bits, big);
     std::memcpy(p, &bits, sizeof(U));
 }
 
@@ -72,7 +65,7 @@ template <class U>
 U Get(const uint8_t* p, bool big) {
     U bits;
     std::memcpy(&bits, p, sizeof(U));
-    return InOrder(bits, big);
+    return InByteOrder(bits, big);
 }
 
 [[noreturn, gnu::cold]] void NoKey() {

@@ -54,7 +54,7 @@ public:
 
     // For native callers: the content, valid until the next write.
     std::span<const uint8_t> Content() const {
-        if (!open_) CheckOpen();
+        if (!open_) Closed();
         return {data_, static_cast<size_t>(length_)};
     }
     // count bytes at the position when all of them lie before the end, else nullptr.
