@@ -2,11 +2,13 @@
 // on two memory streams: one whose storage stays its own (spare bytes at its ends in use) and
 // one whose storage is handed out after every step (its content moved instead). Both must
 // agree with each other and with a plain vector model after every step, and a handed-out array
-// must hold the content from its first byte.
+// must hold the content from its first byte. Now and then the first stream is moved into a
+// new one, which must go on as if it had stayed put.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Exception.h"
@@ -94,12 +96,15 @@ void CheckArray(MemoryStream& ms, const Bytes& content) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const int capacity = data[0] % 2 ? 0 : 512;  // growing from nothing, or inside the object
-    MemoryStream own(capacity), shared(capacity);
+    auto ownStream = std::make_unique<MemoryStream>(capacity);
+    MemoryStream shared(capacity);
     shared.GetBuffer();
     Bytes content;
     int64_t position = 0;
     for (size_t i = 1; i + 2 < size && i < 3 * 200; i += 3) {
         const uint8_t op = data[i], a = data[i + 1], v = data[i + 2];
+        if (op % 32 == 30) ownStream = std::make_unique<MemoryStream>(std::move(*ownStream));
+        MemoryStream& own = *ownStream;
         bool ownFailed = false, sharedFailed = false;
         try {
             Apply(own, op, a, v);
@@ -119,6 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckArray(shared, content);  // keeps its storage handed out
         if (op % 16 == 15) CheckArray(own, content);
     }
-    CheckArray(own, content);
+    CheckArray(*ownStream, content);
     return 0;
 }

@@ -54,7 +54,16 @@ GByteArray::GByteArray(std::shared_ptr<MemoryStream> ms) : _memoryStream(std::mo
 }
 
 std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t size) {
-    auto b = std::make_shared<GByteArray>();
+    // Made without the link to its owner that make_shared gives engine objects: that link costs
+    // four atomic operations over the stream's life, which on a packet's way wait for every
+    // memory access before them. GetMemoryStream does without it.
+    struct Holder {
+        Holder() {}  // not value-initialised: that would clear the whole object first
+        GByteArray array;
+    };
+    auto holder = std::make_shared<Holder>();
+    GByteArray* array = &holder->array;
+    std::shared_ptr<GByteArray> b(std::move(holder), array);
     b->Stream().WriteAsBytes(data, size);
     b->Stream().SetPosition(0);
     return b;
@@ -70,6 +79,10 @@ void GByteArray::SetMaxTextLength(int bytes) {
 std::shared_ptr<MemoryStream> GByteArray::GetMemoryStream() const {
     if (ownStream_ && _memoryStream.get() == &*ownStream_) {
         if (auto self = weak_from_this().lock()) return std::shared_ptr<MemoryStream>(self, _memoryStream.get());
+        // No owner to share (a stream made by FromBytes, or one not held by a shared_ptr): the
+        // stream moves out to storage of its own, which this object and the caller then share.
+        _memoryStream = std::make_shared<MemoryStream>(std::move(*ownStream_));
+        ownStream_.reset();
     }
     return _memoryStream;
 }

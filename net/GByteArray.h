@@ -75,10 +75,12 @@ public:
     engine::ByteArrayPtr GetBuffer() const;
     std::vector<uint8_t> ToArray() const;
     // The stream in use; absent after Dispose. For a stream of its own, the pointer shares
-    // ownership of this object (none when this object is not held by a shared_ptr).
+    // ownership of this object; when there is no such owner to share, the stream first moves
+    // out of this object to storage of its own.
     std::shared_ptr<MemoryStream> GetMemoryStream() const;
     // For native callers: the stream in use without sharing its ownership (reference counts are
-    // atomic, hence dear on a packet's path); valid while this object lives, nullptr after Dispose.
+    // atomic, hence dear on a packet's path); valid while this object lives and GetMemoryStream
+    // is not called, nullptr after Dispose.
     MemoryStream* MemoryStreamPtr() const { return _memoryStream.get(); }
 
     // The numbers are inline: a message is read and written field by field.
@@ -162,7 +164,8 @@ private:
 
     // A new byte stream keeps its memory stream inside itself, one allocation for both (a
     // stream is made for every packet received); _memoryStream then points at it without
-    // owning it. A wrapped stream is owned through _memoryStream.
-    std::optional<MemoryStream> ownStream_;
-    std::shared_ptr<MemoryStream> _memoryStream;
+    // owning it. A wrapped stream is owned through _memoryStream. GetMemoryStream may move the
+    // stream of its own out, which changes neither the content nor the state.
+    mutable std::optional<MemoryStream> ownStream_;
+    mutable std::shared_ptr<MemoryStream> _memoryStream;
 };

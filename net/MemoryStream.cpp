@@ -1,6 +1,7 @@
 #include "net/MemoryStream.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Exception.h"
 
@@ -31,6 +32,33 @@ void MemoryStream::Allocate(int capacity) {
     front_ = kSpare;
     room_ = static_cast<size_t>(capacity) + kSpare;
     capacity_ = capacity;
+}
+
+MemoryStream::MemoryStream(MemoryStream&& other) noexcept
+    : own_(std::move(other.own_)),
+      buffer_(std::move(other.buffer_)),
+      data_(other.data_),
+      front_(other.front_),
+      room_(other.room_),
+      stale_(other.stale_),
+      length_(other.length_),
+      position_(other.position_),
+      capacity_(other.capacity_),
+      open_(other.open_),
+      expandable_(other.expandable_),
+      exposable_(other.exposable_) {
+    // Storage in other's own object comes along: the bytes set from the content's start on.
+    // A vector or a shared array stays where it is.
+    const uint8_t* first = other.inline_.data();
+    std::less_equal<const uint8_t*> le;
+    if (data_ && le(first, data_) && le(data_, first + other.inline_.size())) {
+        const uint8_t* set = std::max(stale_, data_ + length_);
+        size_t at = static_cast<size_t>(data_ - first);
+        if (set > data_) std::memcpy(inline_.data() + at, data_, static_cast<size_t>(set - data_));
+        data_ = inline_.data() + at;
+        stale_ = inline_.data() + (stale_ - first);
+    }
+    other.Close();
 }
 
 MemoryStream::MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible) {

@@ -27,6 +27,9 @@ public:
     // Fixed size over buffer, whose whole content is the stream's; GetBuffer is refused
     // unless publiclyVisible.
     explicit MemoryStream(engine::ByteArrayPtr buffer, bool publiclyVisible = false);
+    // Takes over other's content, storage and state, a handed-out array included; other is left
+    // closed. For moving a stream kept inside another object out to storage of its own.
+    MemoryStream(MemoryStream&& other) noexcept;
 
     int Read(const engine::ByteArrayPtr& buffer, int offset, int count) override;
     int ReadByte() override;

@@ -104,7 +104,7 @@ void MessageBase::Decode() {
             result.assign(static_cast<size_t>(size), 0);
             engine::text::InflateRawInto(body->Span(), result);
         }
-        if (auto ms = s.GetMemoryStream()) ms->CheckCanHold(result.size());
+        if (auto* ms = s.MemoryStreamPtr()) ms->CheckCanHold(result.size());
     } catch (...) {
         s.SetPosition(saved);
         throw;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Exception.h"
+
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,9 +19,10 @@ using Bytes = std::vector<uint8_t>;
 // clear itself must never show.
 class JunkStream {
 public:
-    explicit JunkStream(int capacity) {
+    template <class... Args>
+    explicit JunkStream(Args&&... args) {
         std::memset(raw_, 0xA5, sizeof raw_);
-        stream_ = std::construct_at(reinterpret_cast<MemoryStream*>(raw_), capacity);
+        stream_ = std::construct_at(reinterpret_cast<MemoryStream*>(raw_), std::forward<Args>(args)...);
     }
     ~JunkStream() { std::destroy_at(stream_); }
     JunkStream(const JunkStream&) = delete;
@@ -76,6 +80,69 @@ TEST(MemoryStream, HandedOutStoragePastTheContent) {
         std::copy(c.content.begin(), c.content.end(), want.begin());
         std::fill(want.begin() + c.staleFrom, want.begin() + c.staleTo, 7);
         EXPECT_EQ(Bytes(array->Data(), array->Data() + array->Length()), want);
+    }
+}
+
+Bytes HandedOut(const MemoryStream& ms) {
+    auto array = ms.GetBuffer();
+    return Bytes(array->Data(), array->Data() + array->Length());
+}
+
+void InsertHeader(MemoryStream& m) {
+    uint8_t* p = m.InsertFront(16, [](const uint8_t* src, uint8_t* dst, size_t n) {
+        if (dst != src) std::memmove(dst, src, n);
+    });
+    std::memset(p, 3, 16);
+}
+
+// A stream moved out of the object that held it is the same stream: content, position,
+// capacity, the bytes left past a cut and an array handed out before all come along, and it
+// goes on as its twin that stayed put; the stream left behind is closed.
+TEST(MemoryStream, MovedStreamGoesOnAsItsTwin) {
+    struct Case {
+        const char* what;
+        int capacity;
+        std::function<void(MemoryStream&)> steps;
+    };
+    const std::vector<Case> cases = {
+        {"fresh", 512, [](MemoryStream&) {}},
+        {"written, position inside", 512, [](MemoryStream& m) { Fill(m, 40, 7); m.SetPosition(5); }},
+        {"cut short", 512, [](MemoryStream& m) { Fill(m, 100, 7); m.SetLength(10); }},
+        {"header off", 512, [](MemoryStream& m) { Fill(m, 40, 7); m.DropFront(16); }},
+        {"header on", 512, [](MemoryStream& m) { Fill(m, 30, 7); InsertHeader(m); }},
+        {"header off, cut, header on", 512, [](MemoryStream& m) { Fill(m, 60, 7); m.DropFront(16); m.SetLength(4); InsertHeader(m); }},
+        {"grown past its own bytes", 512, [](MemoryStream& m) { Fill(m, 700, 7); m.SetLength(20); }},
+        {"own storage", 2000, [](MemoryStream& m) { Fill(m, 10, 7); }},
+        {"capacity 0", 0, [](MemoryStream&) {}},
+    };
+    for (bool handedOut : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (handedOut ? ", storage handed out" : ""));
+            JunkStream source(c.capacity), twin(c.capacity);
+            c.steps(*source);
+            c.steps(*twin);
+            engine::ByteArrayPtr array = handedOut ? (*source).GetBuffer() : nullptr;
+            if (handedOut) (*twin).GetBuffer();
+            JunkStream moved(std::move(*source));
+            MemoryStream& m = *moved;
+            EXPECT_THROW((*source).GetLength(), engine::ObjectDisposedException);
+            EXPECT_EQ(m.ToArray(), (*twin).ToArray());
+            EXPECT_EQ(m.GetPosition(), (*twin).GetPosition());
+            EXPECT_EQ(m.GetCapacity(), (*twin).GetCapacity());
+            if (array && m.GetLength() > 0) {
+                uint8_t was = std::exchange(array->Data()[0], 9);  // the array handed out is still the storage
+                EXPECT_EQ(m.ToArray()[0], 9);
+                array->Data()[0] = was;
+            }
+            for (MemoryStream* s : {&m, &*twin}) {
+                InsertHeader(*s);
+                s->DropFront(16);
+                s->SetPosition(s->GetLength());
+                Fill(*s, 50, 8);
+            }
+            EXPECT_EQ(m.ToArray(), (*twin).ToArray());
+            EXPECT_EQ(HandedOut(m), HandedOut(*twin));
+        }
     }
 }
 
