@@ -1,8 +1,10 @@
 #include "net/GTCPSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SpinLock.h"
 #include "engine/tcp/SocketException.h"
 #include "engine/tcp/TcpClient.h"
 #include "kernel/TickRunner.h"
@@ -80,19 +83,22 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
 
     // The receive queue: whole packets, oldest first, as runs of the bytes one read cut. The
     // packet streams are made on the main thread as they are popped, so every stream is made
-    // and released on the thread that uses it. Finished runs come back as spare storage, so
-    // the read path neither allocates nor frees a run's memory once it runs steadily.
-    static constexpr size_t kSpareRuns = 4;
+    // and released on the thread that uses it. Every finished run comes back as spare storage
+    // and the read path frees what it keeps no more: a run's memory is made and freed on the
+    // I/O thread alone. Frees of another thread's memory take that thread's allocator lock,
+    // which the read path's allocations then wait for in the kernel.
+    static constexpr size_t kSpareRuns = 16;  // kept by the read path; the rest it frees
     static constexpr size_t kSpareRunBytes = 8 * MaxRead;  // a run that held larger packets is freed
-    mutable std::mutex receiveMutex;  // the receive-queue lock, innermost
-    std::deque<PacketRun> receiveQueue;
+    mutable engine::SpinLock receiveMutex;  // the receive-queue lock, innermost; held for a few moves
+    std::vector<PacketRun> receiveQueue;  // its storage and taken's change places, never freed
     std::vector<PacketRun> spareRuns;  // under receiveMutex
     size_t receiveCount = 0;
     std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
 
     // Main thread only: the queue as last taken in one lock, popped from without the lock.
     // A close since it was taken (another epoch) voids it, as it empties the queue.
-    std::deque<PacketRun> taken;
+    std::vector<PacketRun> taken;
+    size_t takenNext = 0;             // the run popped from
     std::vector<PacketRun> finished;  // popped to the end, to go back as spare storage
     size_t takenCount = 0;
     uint64_t takenEpoch = 0;
@@ -138,9 +144,10 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         }
         sendQueue.clear();
         sendsQueued = false;
+        std::vector<PacketRun> dropped;  // freed outside the receive-queue lock
         {
             std::lock_guard lock(receiveMutex);
-            receiveQueue.clear();
+            dropped.swap(receiveQueue);
             receiveCount = 0;
             ++receiveEpoch;
         }
@@ -180,6 +187,8 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         packets.bytes.clear();
         packets.ends.clear();
         packets.next = 0;
+        // Every packet is 16 bytes at least: the ends never grow one by one.
+        packets.ends.reserve(bytes.size() / size_t(GSocketDefine::MSG_HEAD_SIZE));
         while (bytes.size() - position >= size_t(GSocketDefine::MSG_HEAD_SIZE)) {
             if (a.curMsgLength == -1) {
                 a.curMsgLength = ReadInt32BE(&bytes[position + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS]);
@@ -248,6 +257,9 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         }
         PacketRun packets;
         std::string failure;
+        // Spare runs beyond those kept, two a read: as many come back as reads push, so the
+        // spare runs shrink back to those kept. Declared before the lock, so freed after it.
+        std::array<PacketRun, 2> surplus;
         try {
             packets = OnReceive(*a, n);
         } catch (const std::exception& e) {
@@ -265,6 +277,11 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             receiveQueue.push_back(std::move(packets));
             if (!spareRuns.empty()) {
                 a->spare = std::move(spareRuns.back());
+                spareRuns.pop_back();
+            }
+            for (auto& run : surplus) {
+                if (spareRuns.size() <= kSpareRuns) break;
+                run = std::move(spareRuns.back());
                 spareRuns.pop_back();
             }
         }
@@ -431,24 +448,25 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     auto& link = *link_;
     if (link.TakenCount() == 0) {
         link.taken.clear();
+        link.takenNext = 0;
+        // Runs grown past the size worth keeping are freed here, outside the lock.
+        std::erase_if(link.finished, [](const PacketRun& run) { return run.bytes.capacity() > Link::kSpareRunBytes; });
         std::lock_guard lock(link.receiveMutex);
-        for (auto& run : link.finished)
-            if (link.spareRuns.size() < Link::kSpareRuns && run.bytes.capacity() <= Link::kSpareRunBytes)
-                link.spareRuns.push_back(std::move(run));
+        std::move(link.finished.begin(), link.finished.end(), std::back_inserter(link.spareRuns));
         link.finished.clear();
         if (link.receiveQueue.empty()) return nullptr;
         link.taken.swap(link.receiveQueue);
         link.takenCount = std::exchange(link.receiveCount, 0);
         link.takenEpoch = link.receiveEpoch.load();
     }
-    auto& run = link.taken.front();
+    auto& run = link.taken[link.takenNext];
     size_t begin = run.next == 0 ? 0 : run.ends[run.next - 1];
     // The bytes come from the I/O thread's core: ask for the next packets' lines early.
     __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, begin + 1024));
     auto packet = GByteArray::FromBytes(run.bytes.data() + begin, run.ends[run.next] - begin);
     if (++run.next == run.ends.size()) {
         link.finished.push_back(std::move(run));
-        link.taken.pop_front();
+        ++link.takenNext;
     }
     --link.takenCount;
     return packet;
@@ -486,3 +504,4 @@ void GTCPSocket::SetMaxBodyLength(int bytes) {
     std::lock_guard lock(link_->mutex);
     link_->maxBodyLength = bytes < 0 ? 0 : bytes;
 }
+
