@@ -63,10 +63,11 @@ std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t si
     };
     auto holder = std::make_shared<Holder>();
     GByteArray* array = &holder->array;
-    std::shared_ptr<GByteArray> b(std::move(holder), array);
-    b->Stream().WriteAsBytes(data, size);
-    b->Stream().SetPosition(0);
-    return b;
+    // The stream's own type is known here: no virtual calls. WriteSmall grows as WriteAsBytes.
+    MemoryStream& s = *array->ownStream_;
+    s.WriteSmall(data, size);
+    s.MemoryStream::SetPosition(0);
+    return std::shared_ptr<GByteArray>(std::move(holder), array);
 }
 
 int GByteArray::GetMaxTextLength() { return MaxTextLength().load(std::memory_order_relaxed); }
