@@ -46,12 +46,19 @@ int32_t ReadInt32BE(const uint8_t* p) {
     return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
 }
 
-// Whole packets as one read cut them, back to back, oldest first.
+// Whole packets as one read cut them, back to back, oldest first. Each packet's length is
+// taken again from its header as it is popped: the read path checked every header, and the
+// header is read anyway when the packet is copied out, where a table of ends would be one
+// more stream of memory from the I/O thread's core.
 struct PacketRun {
-    Bytes bytes;               // packets back to back
-    std::vector<size_t> ends;  // where each packet ends
-    size_t next = 0;           // the next packet to pop
+    Bytes bytes;        // whole packets back to back
+    size_t count = 0;   // how many
+    size_t next = 0;    // where the next packet to pop starts
 };
+
+size_t PacketLength(const uint8_t* packet) {
+    return size_t(GSocketDefine::MSG_HEAD_SIZE) + uint32_t(ReadInt32BE(packet + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS));
+}
 
 }  // namespace
 
@@ -185,10 +192,8 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         a.curMsgLength = -1;
         PacketRun packets = std::exchange(a.spare, {});
         packets.bytes.clear();
-        packets.ends.clear();
+        packets.count = 0;
         packets.next = 0;
-        // Every packet is 16 bytes at least: the ends never grow one by one.
-        packets.ends.reserve(bytes.size() / size_t(GSocketDefine::MSG_HEAD_SIZE));
         while (bytes.size() - position >= size_t(GSocketDefine::MSG_HEAD_SIZE)) {
             if (a.curMsgLength == -1) {
                 a.curMsgLength = ReadInt32BE(&bytes[position + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS]);
@@ -201,7 +206,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             if (body < size_t(a.curMsgLength)) break;
             size_t length = GSocketDefine::MSG_HEAD_SIZE + size_t(a.curMsgLength);
             position += length;
-            packets.ends.push_back(position);
+            ++packets.count;
             a.curMsgLength = -1;
         }
         if (position == 0) {
@@ -271,9 +276,9 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             HandleSocketError(failure);
             return;
         }
-        if (!packets.ends.empty()) {
+        if (packets.count) {
             std::lock_guard queueLock(receiveMutex);
-            receiveCount += packets.ends.size();
+            receiveCount += packets.count;
             receiveQueue.push_back(std::move(packets));
             if (!spareRuns.empty()) {
                 a->spare = std::move(spareRuns.back());
@@ -460,11 +465,13 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
         link.takenEpoch = link.receiveEpoch.load();
     }
     auto& run = link.taken[link.takenNext];
-    size_t begin = run.next == 0 ? 0 : run.ends[run.next - 1];
+    const uint8_t* start = run.bytes.data() + run.next;
     // The bytes come from the I/O thread's core: ask for the next packets' lines early.
-    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, begin + 1024));
-    auto packet = GByteArray::FromBytes(run.bytes.data() + begin, run.ends[run.next] - begin);
-    if (++run.next == run.ends.size()) {
+    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, run.next + 1024));
+    size_t length = PacketLength(start);
+    auto packet = GByteArray::FromBytes(start, length);
+    run.next += length;
+    if (run.next == run.bytes.size()) {
         link.finished.push_back(std::move(run));
         ++link.takenNext;
     }
