@@ -22,7 +22,8 @@
 #include "net/MemoryStream.h"
 
 // The text field that selects the byte order. The order is worked out when the field is set,
-// so the numbers do not compare texts.
+// so the numbers do not compare texts. The text every new stream starts with is one shared
+// constant: a stream is made for every packet received.
 class EndianField {
 public:
     EndianField() = default;
@@ -30,25 +31,34 @@ public:
     EndianField(const char* v) { *this = std::optional<std::string>(v ? std::optional<std::string>(v) : std::nullopt); }
     EndianField& operator=(std::optional<std::string> v) {
         value_ = std::move(v);
+        bigText_ = false;
         big_ = value_ && *value_ == "BIG_ENDIAN";
         return *this;
     }
     EndianField& operator=(const char* v) { return *this = v ? std::optional<std::string>(v) : std::nullopt; }
-    // "BIG_ENDIAN" without comparing texts: every new stream starts with it.
+    // "BIG_ENDIAN" without making or comparing a text: every new stream starts with it.
     static EndianField Big() {
         EndianField f;
-        f.value_.emplace("BIG_ENDIAN");
+        f.bigText_ = true;
         f.big_ = true;
         return f;
     }
-    const std::optional<std::string>& Value() const { return value_; }
-    operator const std::optional<std::string>&() const { return value_; }
+    const std::optional<std::string>& Value() const { return bigText_ ? BigText() : value_; }
+    operator const std::optional<std::string>&() const { return Value(); }
     bool IsBig() const { return big_; }
-    friend bool operator==(const EndianField& a, std::string_view b) { return a.value_ && *a.value_ == b; }
+    friend bool operator==(const EndianField& a, std::string_view b) {
+        const auto& v = a.Value();
+        return v && *v == b;
+    }
 
 private:
+    static const std::optional<std::string>& BigText() {
+        static const std::optional<std::string> text(std::in_place, "BIG_ENDIAN");
+        return text;
+    }
     std::optional<std::string> value_;
     bool big_ = false;
+    bool bigText_ = false;  // the text is BigText(), not value_
 };
 
 class GByteArray : public engine::Object {
