@@ -42,6 +42,8 @@ std::string WriteFailureText(const std::string& where, const std::error_code& ec
     return where + "SocketException:" + ec.message() + " " + engine::SocketErrorName(ec);
 }
 
+constexpr size_t kCacheLine = 64;
+
 int32_t ReadInt32BE(const uint8_t* p) {
     return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
 }
@@ -96,15 +98,17 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     // which the read path's allocations then wait for in the kernel.
     static constexpr size_t kSpareRuns = 16;  // kept by the read path; the rest it frees
     static constexpr size_t kSpareRunBytes = 8 * MaxRead;  // a run that held larger packets is freed
-    mutable engine::SpinLock receiveMutex;  // the receive-queue lock, innermost; held for a few moves
+    // The I/O thread writes these at every read it queues, the main thread at every batch it
+    // takes; what the main thread reads for every packet lies on lines of its own.
+    alignas(kCacheLine) mutable engine::SpinLock receiveMutex;  // the receive-queue lock, innermost; held for a few moves
     std::vector<PacketRun> receiveQueue;  // its storage and taken's change places, never freed
     std::vector<PacketRun> spareRuns;  // under receiveMutex
     size_t receiveCount = 0;
-    std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
+    alignas(kCacheLine) std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
 
     // Main thread only: the queue as last taken in one lock, popped from without the lock.
     // A close since it was taken (another epoch) voids it, as it empties the queue.
-    std::vector<PacketRun> taken;
+    alignas(kCacheLine) std::vector<PacketRun> taken;
     size_t takenNext = 0;             // the run popped from
     std::vector<PacketRun> finished;  // popped to the end, to go back as spare storage
     size_t takenCount = 0;

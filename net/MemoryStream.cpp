@@ -102,21 +102,10 @@ int MemoryStream::ReadByte() {
 
 void MemoryStream::WriteByte(uint8_t value) { WriteSlow(&value, 1, true); }
 
-int64_t MemoryStream::GetLength() const {
-    CheckOpen();
-    return length_;
-}
-
-int64_t MemoryStream::GetPosition() const {
-    CheckOpen();
-    return position_;
-}
-
-void MemoryStream::SetPosition(int64_t position) {
+void MemoryStream::BadPosition(int64_t position) const {
     if (position < 0) throw engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'value')");
-    CheckOpen();
-    if (position > INT32_MAX) throw engine::ArgumentOutOfRangeException("Stream length must be non-negative and less than 2^31 - 1 - origin. (Parameter 'value')");
-    position_ = position;
+    if (!open_) Closed();
+    throw engine::ArgumentOutOfRangeException("Stream length must be non-negative and less than 2^31 - 1 - origin. (Parameter 'value')");
 }
 
 void MemoryStream::Close() {

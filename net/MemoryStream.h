@@ -20,7 +20,7 @@
 
 #include "net/Stream.h"
 
-class MemoryStream : public Stream {
+class MemoryStream final : public Stream {
 public:
     MemoryStream() : MemoryStream(0) {}
     explicit MemoryStream(int capacity);
@@ -34,9 +34,19 @@ public:
     int Read(const engine::ByteArrayPtr& buffer, int offset, int count) override;
     int ReadByte() override;
     void WriteByte(uint8_t value) override;
-    int64_t GetLength() const override;
-    int64_t GetPosition() const override;
-    void SetPosition(int64_t position) override;
+    // Inline: every packet's way sets and reads them.
+    int64_t GetLength() const override {
+        if (!open_) Closed();
+        return length_;
+    }
+    int64_t GetPosition() const override {
+        if (!open_) Closed();
+        return position_;
+    }
+    void SetPosition(int64_t position) override {
+        if (position < 0 || !open_ || position > INT32_MAX) [[unlikely]] BadPosition(position);
+        position_ = position;
+    }
     void Close() override;
 
     // Block write at the position; the storage grows once for the whole block.
@@ -116,6 +126,8 @@ private:
     // over. Length and position are as after that; growth as single-byte writes would grow.
     Vacated Regrow(size_t newLength);
     void CheckOpen() const;
+    // What SetPosition raises for a position it refuses, in the order of its checks.
+    [[noreturn, gnu::cold]] void BadPosition(int64_t position) const;
     // Storage of its own for capacity bytes, with the spare bytes at both ends.
     void Allocate(int capacity);
     void Grow(int64_t needed, bool bytewise);
