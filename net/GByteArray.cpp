@@ -65,7 +65,7 @@ std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t si
     GByteArray* array = &holder->array;
     // The stream's own type is known here: no virtual calls. WriteSmall grows as WriteAsBytes.
     MemoryStream& s = *array->ownStream_;
-    s.WriteSmall(data, size);
+    if (size) s.WriteSmall(data, size);  // no bytes may come with no storage: nothing to copy
     s.MemoryStream::SetPosition(0);
     return std::shared_ptr<GByteArray>(std::move(holder), array);
 }
