@@ -515,4 +515,3 @@ void GTCPSocket::SetMaxBodyLength(int bytes) {
     std::lock_guard lock(link_->mutex);
     link_->maxBodyLength = bytes < 0 ? 0 : bytes;
 }
-
