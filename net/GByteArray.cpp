@@ -90,9 +90,6 @@ std::shared_ptr<MemoryStream> GByteArray::GetMemoryStream() const {
 
 void GByteArray::Disposed() { throw engine::ObjectDisposedException("Cannot access a disposed object. Object name: 'GByteArray'."); }
 
-int GByteArray::GetLength() const { return static_cast<int>(Stream().GetLength()); }
-int GByteArray::GetPosition() const { return static_cast<int>(Stream().GetPosition()); }
-void GByteArray::SetPosition(int value) { Stream().SetPosition(value); }
 int GByteArray::GetBytesAvailable() const {
     auto& s = Stream();
     return static_cast<int>(s.GetLength() - s.GetPosition());

@@ -76,9 +76,9 @@ public:
     // A new stream holding a copy of the bytes, position 0 (for native callers).
     static std::shared_ptr<GByteArray> FromBytes(const uint8_t* data, size_t size);
 
-    int GetLength() const;
-    int GetPosition() const;
-    void SetPosition(int value);
+    int GetLength() const { return static_cast<int>(Stream().GetLength()); }
+    int GetPosition() const { return static_cast<int>(Stream().GetPosition()); }
+    void SetPosition(int value) { Stream().SetPosition(value); }
     int GetBytesAvailable() const;
     void Clear();
     void Dispose();
