@@ -3,12 +3,15 @@
 // - round trips of 1 KiB bodies, the manager stepping frames back to back (no frame delay)
 //   until each answer has been dispatched;
 // - 100,000 one-way packets of 64-byte bodies from the server, received and dispatched.
-// Compare msgs_per_s of each Manager benchmark with its Plain twin. The plain client's socket
-// has the connection's options (buffer sizes, no delay): fixed buffer sizes turn off the
-// kernel's receive-buffer tuning, which alone changes the one-way rate by about a third.
+// Compare msgs_per_s of each Manager benchmark with its Plain twin; BM_OneWayManagerOverPlain
+// gives the one-way comparison as the median ratio of pairs run back to back. The plain
+// client's socket has the connection's options (buffer sizes, no delay): fixed buffer sizes
+// turn off the kernel's receive-buffer tuning, which alone changes the one-way rate by about a
+// third.
 // BM_ConnectionOneWayHalves times the I/O thread's and the main thread's halves apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <asio/connect.hpp>
@@ -18,6 +21,7 @@
 #include <asio/write.hpp>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "kernel/TickRunner.h"
@@ -80,13 +84,10 @@ void BM_PlainRoundTrip(benchmark::State& state) {
     Rate(state, 1);
 }
 
-void BM_PlainOneWay(benchmark::State& state) {
-    TcpTestServer server;
-    PlainClient client(server.Port());
-    server.WaitForClients(1);
-    std::array<uint8_t, 8192> buffer{};
-    Bytes pending;
-    for (auto _ : state) {
+// One burst of the one-way stream read by the plain client: every packet cut and copied out.
+struct PlainOneWayReader {
+    explicit PlainOneWayReader(TcpTestServer& s) : server(s), client(s.Port()) { server.WaitForClients(1); }
+    void Burst() {
         server.Write(OneWayStream());
         int packets = 0;
         while (packets < kOneWayPackets) {
@@ -105,6 +106,16 @@ void BM_PlainOneWay(benchmark::State& state) {
             pending.erase(pending.begin(), pending.begin() + at);
         }
     }
+    TcpTestServer& server;
+    PlainClient client;
+    std::array<uint8_t, 8192> buffer{};
+    Bytes pending;
+};
+
+void BM_PlainOneWay(benchmark::State& state) {
+    TcpTestServer server;
+    PlainOneWayReader reader(server);
+    for (auto _ : state) reader.Burst();
     Rate(state, kOneWayPackets);
 }
 
@@ -148,18 +159,50 @@ void BM_ManagerRoundTrip(benchmark::State& state) {
     Rate(state, 1);
 }
 
-void BM_ManagerOneWay(benchmark::State& state) {
-    TcpTestServer server;
-    Manager m(server.Port());
-    server.WaitForClients(1);
-    int64_t frames = 0;
-    for (auto _ : state) {
+// One burst of the one-way stream dispatched by the manager, in frames back to back.
+struct ManagerOneWayReader {
+    explicit ManagerOneWayReader(TcpTestServer& s) : server(s), m(s.Port()) { server.WaitForClients(1); }
+    void Burst() {
         int64_t want = m.received + kOneWayPackets;
         server.Write(OneWayStream());
-        while (m.received < want) { Manager::Frame(); ++frames; }
+        while (m.received < want) {
+            Manager::Frame();
+            ++frames;
+        }
     }
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    TcpTestServer& server;
+    Manager m;
+    int64_t frames = 0;
+};
+
+void BM_ManagerOneWay(benchmark::State& state) {
+    TcpTestServer server;
+    ManagerOneWayReader reader(server);
+    for (auto _ : state) reader.Burst();
+    state.counters["frames"] = double(reader.frames) / double(state.iterations());
     Rate(state, kOneWayPackets);
+}
+
+// The one-way goal as one figure: bursts through the plain client and through the manager in
+// turn, each pair timed back to back, and the median of the pairs' rate ratios (manager over
+// plain). This machine's speed drifts between runs; within a pair it mostly does not.
+void BM_OneWayManagerOverPlain(benchmark::State& state) {
+    TcpTestServer plainServer, managerServer;
+    PlainOneWayReader plain(plainServer);
+    ManagerOneWayReader manager(managerServer);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        plain.Burst();
+        auto t1 = std::chrono::steady_clock::now();
+        manager.Burst();
+        auto t2 = std::chrono::steady_clock::now();
+        ratios.push_back(std::chrono::duration<double>(t1 - t0) / std::chrono::duration<double>(t2 - t1));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_max"] = ratios.back();
 }
 
 // The two halves of the one-way path apart: the I/O thread receiving and cutting all packets
@@ -204,4 +247,5 @@ BENCHMARK(BM_PlainRoundTrip)->UseRealTime();
 BENCHMARK(BM_ManagerRoundTrip)->UseRealTime();
 BENCHMARK(BM_PlainOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagerOneWay)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneWayManagerOverPlain)->Iterations(31)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConnectionOneWayHalves)->UseRealTime()->Unit(benchmark::kMillisecond);
