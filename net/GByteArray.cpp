@@ -63,10 +63,10 @@ std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t si
     };
     auto holder = std::make_shared<Holder>();
     GByteArray* array = &holder->array;
-    // The stream's own type is known here: no virtual calls. WriteSmall grows as WriteAsBytes.
+    // WriteSmall grows as WriteAsBytes would; no bytes may come with no storage, nothing to copy.
     MemoryStream& s = *array->ownStream_;
-    if (size) s.WriteSmall(data, size);  // no bytes may come with no storage: nothing to copy
-    s.MemoryStream::SetPosition(0);
+    if (size) s.WriteSmall(data, size);
+    s.SetPosition(0);
     return std::shared_ptr<GByteArray>(std::move(holder), array);
 }
 

@@ -93,9 +93,10 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     // The receive queue: whole packets, oldest first, as runs of the bytes one read cut. The
     // packet streams are made on the main thread as they are popped, so every stream is made
     // and released on the thread that uses it. Every finished run comes back as spare storage
-    // and the read path frees what it keeps no more: a run's memory is made and freed on the
-    // I/O thread alone. Frees of another thread's memory take that thread's allocator lock,
-    // which the read path's allocations then wait for in the kernel.
+    // and the read path frees what it keeps no more: in a steady flow a run's memory is made and
+    // freed on the I/O thread alone (only oversized runs and a close's leftovers are freed
+    // elsewhere). Frees of another thread's memory take that thread's allocator lock, which the
+    // read path's allocations then wait for in the kernel.
     static constexpr size_t kSpareRuns = 16;  // kept by the read path; the rest it frees
     static constexpr size_t kSpareRunBytes = 8 * MaxRead;  // a run that held larger packets is freed
     // The I/O thread writes these at every read it queues, the main thread at every batch it
