@@ -11,7 +11,9 @@ namespace files = engine::files;
 
 namespace {
 std::string TempDir() {
-    auto d = std::filesystem::temp_directory_path() / ("qm_files_" + std::to_string(::getpid()));
+    // One folder per test: a test that counts the files in its folder must not see another's.
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    auto d = std::filesystem::temp_directory_path() / ("qm_files_" + std::to_string(::getpid()) + "_" + test);
     std::filesystem::create_directories(d);
     return d.string();
 }
