@@ -6,6 +6,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/OverflowException.h"
+#include "engine/core/ThreadCachedAllocator.h"
 #include "engine/text/Encoding.h"
 #include "engine/text/Utf.h"
 
@@ -61,7 +62,8 @@ std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t si
         Holder() {}  // not value-initialised: that would clear the whole object first
         GByteArray array;
     };
-    auto holder = std::make_shared<Holder>();
+    // Packets come and go one at a time on the main thread: their blocks are reused.
+    auto holder = std::allocate_shared<Holder>(engine::ThreadCachedAllocator<Holder>());
     GByteArray* array = &holder->array;
     // WriteSmall grows as WriteAsBytes would; no bytes may come with no storage, nothing to copy.
     MemoryStream& s = *array->ownStream_;
