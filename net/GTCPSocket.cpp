@@ -58,6 +58,8 @@ struct PacketRun {
     size_t next = 0;    // where the next packet to pop starts
 };
 
+constexpr size_t kPrefetchAhead = 1024;  // bytes ahead of the packet popped
+
 size_t PacketLength(const uint8_t* packet) {
     return size_t(GSocketDefine::MSG_HEAD_SIZE) + uint32_t(ReadInt32BE(packet + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS));
 }
@@ -471,8 +473,14 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     }
     auto& run = link.taken[link.takenNext];
     const uint8_t* start = run.bytes.data() + run.next;
-    // The bytes come from the I/O thread's core: ask for the next packets' lines early.
-    __builtin_prefetch(run.bytes.data() + std::min(run.bytes.size() - 1, run.next + 1024));
+    // The bytes come from the I/O thread's core: ask for the next packets' lines early, in the
+    // next run once this one's end is near.
+    if (size_t ahead = run.next + kPrefetchAhead; ahead < run.bytes.size()) {
+        __builtin_prefetch(run.bytes.data() + ahead);
+    } else if (link.takenNext + 1 < link.taken.size()) {
+        const Bytes& following = link.taken[link.takenNext + 1].bytes;
+        if (size_t at = ahead - run.bytes.size(); at < following.size()) __builtin_prefetch(following.data() + at);
+    }
     size_t length = PacketLength(start);
     auto packet = GByteArray::FromBytes(start, length);
     run.next += length;
