@@ -72,7 +72,7 @@ void GNetManager::OnTick() {
     while (auto packet = socket->PopMessageByteArray()) Dispatch(std::move(packet));
 }
 
-void GNetManager::Dispatch(std::shared_ptr<GByteArray> packet) {
+void GNetManager::Dispatch(std::shared_ptr<GByteArray>&& packet) {
     try {
         packet->SetPosition(GSocketDefine::MSG_ID_POS);
         int msgId = packet->ReadShort();

@@ -41,7 +41,7 @@ public:
     OnResponseDelegate OnResponse;          // every received message
 
 private:
-    void Dispatch(std::shared_ptr<GByteArray> packet);
+    void Dispatch(std::shared_ptr<GByteArray>&& packet);
 
     std::shared_ptr<GTCPSocket> _socket;
 };

@@ -482,14 +482,15 @@ std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
         if (size_t at = ahead - run.bytes.size(); at < following.size()) __builtin_prefetch(following.data() + at);
     }
     size_t length = PacketLength(start);
-    auto packet = GByteArray::FromBytes(start, length);
     run.next += length;
     if (run.next == run.bytes.size()) {
-        link.finished.push_back(std::move(run));
+        link.finished.push_back(std::move(run));  // its bytes stay where they are
         ++link.takenNext;
     }
     --link.takenCount;
-    return packet;
+    // Made straight in the caller's slot: a packet returned from a local is reloaded whole just
+    // after being stored in halves, and waits for the stores to land.
+    return GByteArray::FromBytes(start, length);
 }
 
 bool GTCPSocket::HasMessageByteArray() const { return GetMessageByteArrayCount() > 0; }
