@@ -49,8 +49,8 @@ TEST(ThreadCachedAllocator, BlockFreedOnAnotherThreadServesThatThread) {
 }
 
 // A thread's cache is emptied when the thread ends; objects released later in its exit (by
-// thread-local holders destroyed after the cache) go to the heap. The sanitizer runs check
-// that nothing leaks and nothing touches freed memory.
+// thread-local holders destroyed after the cache) go to the heap. Under AddressSanitizer
+// nothing may touch freed memory, and with its leak detection on nothing may be left behind.
 TEST(ThreadCachedAllocator, ThreadExitFreesTheCacheAndLaterReleasesGoToTheHeap) {
     struct Counted {
         explicit Counted(int& d) : destroyed(d) {}
