@@ -19,6 +19,9 @@ class GResManager;
 namespace DOVoruruvod {
 class ObjectPoolManager;
 }
+namespace Rare {
+struct BuildVersion;
+}
 
 class ApplicationKernel : public engine::SceneComponent {
 public:
@@ -73,8 +76,12 @@ private:
         std::string packageCatalogue;
     };
 
+    void OnPackageBuildVersionRead(const std::string& text);
+    void OnDataBuildVersionRead(const Rare::BuildVersion& package, const std::string& stored);
     void OnExtractResource();
     void CopyTsFiles();
+    void OnPackageCatalogueRead(const std::string& packageText);
+    void OnDataCatalogueRead(const std::string& dataText);
     void FinishExtraction();
     void OnConfigurationRead();
     void OnBootPanelDone();

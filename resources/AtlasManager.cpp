@@ -1,6 +1,8 @@
 #include "resources/AtlasManager.h"
 
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedFrom.h"
 #include "engine/render/SpriteAtlas.h"
 #include "resources/GResManager.h"
 
@@ -22,10 +24,8 @@ void AtlasManager::Init(GetAtlasPath callBack) {
     atlasDict.emplace();
     getAtlasPath = std::move(callBack);
     if (lateRequestHandler) return;
-    std::weak_ptr<AtlasManager> self = std::static_pointer_cast<AtlasManager>(shared_from_this());
-    lateRequestHandler = engine::SpriteAtlas::AddLateRequestHandler([self](const std::string& tag, const engine::SpriteAtlas::AtlasCallback& answer) {
-        if (auto manager = self.lock()) manager->AnswerLateRequest(tag, answer);
-    });
+    lateRequestHandler = engine::SpriteAtlas::AddLateRequestHandler(
+        engine::BindWeak(engine::SharedFrom(this), &AtlasManager::AnswerLateRequest));
 }
 
 void AtlasManager::AnswerLateRequest(const std::string& tag, const engine::SpriteAtlas::AtlasCallback& answer) {

@@ -4,6 +4,7 @@
 // against the content-delivery server, then calls the kernel back once. The bar moves towards
 // its target every frame; when it is full the panel shows "welcome..." and removes itself
 // 300 ms later. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,13 @@ public:
     static std::string ShortestText(double value);
 
 private:
+    void RevealHotUpdateFrame();
     void CheckEnterGame();
     void ExecCompareCDNBuildVersion();
+    void OnBuildVersionCompared(int check, bool needDownloadapp);
+    void OnFilesCompared(std::vector<Rare::GFileBundleInfoPtr> diffList, float totalByteSize);
+    // The error report of check `check`, bound to this panel.
+    std::function<void()> OnCheckError(int check);
     void OnCompareCDNBuildVersionError(int check);
     void StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize);
     void OnDownloadProgress(const GLoaderQueue& queue, double totalMB, float totalByteSize);

@@ -6,8 +6,10 @@
 
 #include "common/JProxy.h"
 #include "common/PlatformUtil.h"
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SharedFrom.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
@@ -75,10 +77,10 @@ void UIRoot::UpdateScreenSize(int32_t limitValue, OnChangeScreenSizeComplete onC
     engine::GetScreen().SetResolution(width, height, true);
 
     auto timer = std::make_shared<EnterFrameTimer>(10, 1);
-    std::weak_ptr<UIRoot> self = std::static_pointer_cast<UIRoot>(shared_from_this());
-    timer->onComplete = [self, timer = std::weak_ptr<EnterFrameTimer>(timer), rate, width, height, onComplete] {
-        if (auto root = self.lock(); root && !root->IsDestroyed()) root->ApplySizes(timer.lock(), rate, width, height, onComplete);
-    };
+    timer->onComplete = engine::BindWeak(engine::SharedFrom(this),
+                                         [timer = std::weak_ptr<EnterFrameTimer>(timer), rate, width, height, onComplete](UIRoot& root) {
+                                             root.ApplySizes(timer.lock(), rate, width, height, onComplete);
+                                         });
     timer->Start();
 }
 
