@@ -1,8 +1,8 @@
 #pragma once
 // The boot component of the first scene: sets the process and screen up, starts the start-up
 // chain (package extraction, resource manager, catalogue, configuration, boot panel, UI root,
-// script host) and pumps the tick list every frame. It also holds the process-wide statics
-// that other subsystems and the scripts read and write; they live for the whole process.
+// script host) and pumps the tick list every frame. The process-wide values that other
+// subsystems read and write live in KernelState.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -32,14 +32,8 @@ public:
     std::string testScene;
     OnNativeMessageReceive onNativeMessageReceive;
 
-    // Build versions in their normalised text form.
-    inline static std::string runtimeBuildVersion;
-    inline static std::string streamingBuildVersion;
-    inline static std::string persistentBuildVersion;
-    inline static std::string onlineBuildVersion;
-    inline static bool isDebugEnvironment = false;
-    // The notch height the scripts report.
-    inline static int32_t height = 0;
+    // The build versions, the environment flag and the notch height are in KernelState; the
+    // binding shows them to scripts as this class's static fields.
 
     static void OnInitSuccessful(const std::optional<std::string>& height);
     static std::shared_ptr<ApplicationTs> GetApplicationTs() { return appTs; }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "kernel/ApplicationKernel.h"
 #include "kernel/CatalogueMerge.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GTextLoader.h"
 #include "update/BuildVersion.h"
 #include "update/GFileManager.h"
@@ -46,7 +47,7 @@ void ApplicationKernel::OnPackageBuildVersionRead(const std::string& text) {
         engine::log::Error("Start-up stopped at the package build version: \"" + text + "\" is not a version");
         return;
     }
-    streamingBuildVersion = runtimeBuildVersion = package->Normalised();
+    KernelState::streamingBuildVersion = KernelState::runtimeBuildVersion = package->Normalised();
     auto fm = Rare::GFileManager::GetInstance();
     const std::string dataFolder = DOVoruruvod::Util::DataPath();
     if (!files::DirectoryExists(dataFolder)) {
@@ -72,16 +73,16 @@ void ApplicationKernel::OnDataBuildVersionRead(const Rare::BuildVersion& package
         OnExtractResource();
         return;
     }
-    persistentBuildVersion = data->Normalised();
+    KernelState::persistentBuildVersion = data->Normalised();
     const bool differs = data->major != package.major || data->minor != package.minor || data->build != package.build;
     if (differs || data->revision < package.revision) {
-        runtimeBuildVersion = package.Normalised();
-        engine::log::Info("Has new buildversion : " + runtimeBuildVersion);
+        KernelState::runtimeBuildVersion = package.Normalised();
+        engine::log::Info("Has new buildversion : " + KernelState::runtimeBuildVersion);
         OnExtractResource();
         return;
     }
-    runtimeBuildVersion = data->Normalised();
-    engine::log::Info("None new buildversion : " + runtimeBuildVersion);
+    KernelState::runtimeBuildVersion = data->Normalised();
+    engine::log::Info("None new buildversion : " + KernelState::runtimeBuildVersion);
     // A current version over a missing catalogue would fail every later launch.
     if (!files::FileExists(Rare::GFileManager::GetInstance()->GetBundlesInfoConfigPersistentDataPath())) {
         engine::log::Warning("The data folder has no bundleFiles.txt; extracting again");

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::string GAssetBundleLoader::DebugPathOf(const std::string& dataPath, const s
 
 std::optional<std::string> GAssetBundleLoader::ReadFile(const std::string& filepath, std::string& debugpath) {
     const std::string scriptPath = "Scripts/" + filepath;
-    if (ApplicationKernel::isDebugEnvironment) engine::log::Info(scriptPath);
+    if (KernelState::isDebugEnvironment) engine::log::Info(scriptPath);
     std::optional<std::string> text;
     std::shared_ptr<engine::TextAsset> asset;
     if (auto& source = Source()) asset = source(scriptPath);

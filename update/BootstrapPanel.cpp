@@ -15,8 +15,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UITextLabel.h"
-#include "kernel/ApplicationKernel.h"
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/state/KernelState.h"
+#include "kernel/tick/EnterFrameTimer.h"
 #include "resources/GLoaderQueue.h"
 #include "resources/GResManager.h"
 #include "update/GFileManager.h"
@@ -101,7 +101,7 @@ void BootstrapPanel::OnBuildVersionCompared(int check, bool needDownloadapp) {
         ShowConfrim("游戏有新版本更新，请前往应用商店下载最新版本", [] { engine::App().Quit(); });
         return;
     }
-    ApplicationKernel::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
+    KernelState::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
     currentMaxProgress = 0.1f;
     SetProgressText("Loading...");
     Rare::GFileManager::GetInstance()->CompareFiles(GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",

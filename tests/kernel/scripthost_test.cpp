@@ -13,7 +13,7 @@
 #include "kernel/ApplicationTs.h"
 #include "kernel/GJsComponent.h"
 #include "kernel/NativeGlobal.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "kernel/TsHelper.h"
 #include "tests/support/ScriptHarness.h"
 

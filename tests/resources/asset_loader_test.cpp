@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GAllAssetLoader.h"
 #include "resources/GAssetBundleFromFileLoader.h"
 #include "resources/GAssetBundleLoader.h"
@@ -244,7 +244,7 @@ protected:
     }
     void TearDown() override {
         GAssetBundleLoader::SetTextAssetSource(nullptr);
-        ApplicationKernel::isDebugEnvironment = false;
+        KernelState::isDebugEnvironment = false;
     }
     std::shared_ptr<engine::AssetBundle> scripts_;
     std::vector<std::string> asked_;
@@ -264,7 +264,7 @@ TEST_F(ScriptModules, ReadFileAnswersModulesOfAPackedBundle) {
 }
 
 TEST_F(ScriptModules, MissingModuleLogsItsPathAndAnswersNone) {
-    ApplicationKernel::isDebugEnvironment = true;
+    KernelState::isDebugEnvironment = true;
     engine::LogCapture logs;
     GAssetBundleLoader loader;
     std::string debugpath;

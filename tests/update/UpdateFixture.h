@@ -11,7 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/http/HttpClient.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "update/GFileManager.h"
 #include "update/ResourcePathSource.h"
 
