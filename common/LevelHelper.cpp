@@ -5,10 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/http/TextFetch.h"
+#include "engine/scene/ResetSlot.h"
 
 static std::string& BaseAddress() {
-    static std::string address;
-    return address;
+    static engine::ResetSlot<std::string> address;
+    return *address;
 }
 
 void LevelHelper::SetServerBaseAddress(std::string address) { BaseAddress() = std::move(address); }

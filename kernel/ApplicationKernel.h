@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 
@@ -90,4 +91,9 @@ private:
     inline static std::shared_ptr<ApplicationTs> appTs;
     inline static std::shared_ptr<DOVoruruvod::ObjectPoolManager> objPoolManager;
     inline static std::shared_ptr<GResManager> resManager;
+    inline static const bool joinsReset_ = engine::JoinsReset([] {
+        appTs.reset();
+        objPoolManager.reset();
+        resManager.reset();
+    });
 };

@@ -4,16 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SharedFrom.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/ResetSlot.h"
 #include "resources/GResManager.h"
 
 std::shared_ptr<AtlasManager> AtlasManager::GetInstance() {
-    // The engine's handler table is made first, so it outlives the instance, whose destructor
-    // unsubscribes at exit.
-    static const auto instance = [] {
-        engine::SpriteAtlas::RemoveLateRequestHandler(0);
-        return std::make_shared<AtlasManager>();
-    }();
-    return instance;
+    // The engine's handler table is made before the slot, so it outlives the instance, whose
+    // destructor unsubscribes at exit.
+    [[maybe_unused]] static const bool tableFirst = (engine::SpriteAtlas::RemoveLateRequestHandler(0), true);
+    static engine::ResetSlot<std::shared_ptr<AtlasManager>> instance([] { return std::make_shared<AtlasManager>(); });
+    return *instance;
 }
 
 AtlasManager::~AtlasManager() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/ResetSlot.h"
 #include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
 
@@ -12,8 +13,8 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 }  // namespace
 
 GAssetBundleLoader::TextAssetSource& GAssetBundleLoader::Source() {
-    static TextAssetSource source;
-    return source;
+    static engine::ResetSlot<TextAssetSource> source;
+    return *source;
 }
 
 void GAssetBundleLoader::SetTextAssetSource(TextAssetSource source) { Source() = std::move(source); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 #include "update/GFileBundleInfo.h"
@@ -26,6 +27,7 @@ public:
     using OnCompleteDelegate = engine::Delegate<void()>;
 
     inline static float MaxProgress = 0.8f;
+    inline static const bool joinsReset_ = engine::JoinsReset([] { MaxProgress = 0.8f; });
 
     std::shared_ptr<engine::SceneObject> hotUpdateFrame;
     std::shared_ptr<engine::UITextLabel> progressText;

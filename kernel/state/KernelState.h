@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Player.h"
+
 struct KernelState {
     // Build versions in their normalised text form.
     inline static std::string runtimeBuildVersion;
@@ -14,4 +16,14 @@ struct KernelState {
     inline static bool isDebugEnvironment = false;
     // The notch height the scripts report.
     inline static int32_t height = 0;
+
+private:
+    inline static const bool joinsReset_ = engine::JoinsReset([] {
+        runtimeBuildVersion.clear();
+        streamingBuildVersion.clear();
+        persistentBuildVersion.clear();
+        onlineBuildVersion.clear();
+        isDebugEnvironment = false;
+        height = 0;
+    });
 };

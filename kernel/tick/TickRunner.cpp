@@ -4,11 +4,12 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ResetSlot.h"
 #include "kernel/tick/GameTime.h"
 
 std::shared_ptr<TickRunner> TickRunner::GetInstance() {
-    static std::shared_ptr<TickRunner> instance = std::make_shared<TickRunner>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<TickRunner>> instance([] { return std::make_shared<TickRunner>(); });
+    return *instance;
 }
 
 void TickRunner::Init() {

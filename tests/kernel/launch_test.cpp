@@ -39,11 +39,6 @@ protected:
         package_ = root_ / "package";
         fs::copy(kBuild / "demo-package", package_, fs::copy_options::recursive);
         SetCdn("file://" + (kBuild / "demo-cdn").string() + "/");
-        KernelState::runtimeBuildVersion.clear();
-        KernelState::streamingBuildVersion.clear();
-        KernelState::persistentBuildVersion.clear();
-        KernelState::onlineBuildVersion.clear();
-        KernelState::isDebugEnvironment = false;
         java::RegisterHostApplication({0, 0, false});
     }
     void TearDown() override {

@@ -37,8 +37,6 @@ protected:
     }
     void TearDown() override {
         if (host_) host_->OnDestroyed();
-        ApplicationTs::_Instance.reset();
-        NativeGlobal::mainPlayer.reset();
         Player::Get().Reset();
         std::filesystem::remove_all(dir_);
     }

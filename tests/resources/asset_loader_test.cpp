@@ -191,7 +191,8 @@ TEST_F(AssetLoaders, WebBundleLoaderOpensTheBodyAndCanKeepItsBytes) {
 }
 
 TEST_F(AssetLoaders, SceneLoaderCompletesOnTheOperationsDoneFlag) {
-    engine::Player::Get().Reset();
+    engine::Player::Get().Reset();  // a fresh process: its tick list is not yet set up
+    TickRunner::GetInstance()->Init();
     engine::SceneManager::RegisterScene("Battle", {});
     auto ui = Bundle("ui");  // carries the scene "Lobby"
     EXPECT_EQ(ui->GetAllScenePaths(), (std::vector<std::string>{"UI/Lobby.scene"}));
@@ -242,10 +243,7 @@ protected:
             return scripts_->LoadAsset<engine::TextAsset>(path);
         });
     }
-    void TearDown() override {
-        GAssetBundleLoader::SetTextAssetSource(nullptr);
-        KernelState::isDebugEnvironment = false;
-    }
+    void TearDown() override { engine::Player::Get().Reset(); }
     std::shared_ptr<engine::AssetBundle> scripts_;
     std::vector<std::string> asked_;
 };

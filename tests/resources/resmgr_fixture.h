@@ -46,7 +46,6 @@ protected:
         manager_.reset();
         engine::Player::Get().Reset();
         TickRunner::GetInstance()->Init();
-        Rare::GFileManager::GetInstance()->SetStorageBundlesInfo(std::make_shared<Rare::BundleInfoMap>());
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

@@ -22,11 +22,9 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         m = NewManager();
-        KernelState::onlineBuildVersion.clear();
     }
     void TearDown() override {
         server.Stop();
-        KernelState::onlineBuildVersion.clear();
         UpdateFixture::TearDown();
     }
     std::string Base(const std::string& name) { return server.Url("/" + name + "/Android/release/1.0"); }

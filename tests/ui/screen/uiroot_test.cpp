@@ -41,10 +41,9 @@ protected:
     void SetUp() override {
         Player::Get().Reset();
         TickRunner::GetInstance()->Init();
-        KernelState::height = 0;
         java::RegisterHostApplication({0, 0, false});
     }
-    void TearDown() override { KernelState::height = 0; }
+    void TearDown() override { Player::Get().Reset(); }
 };
 
 }  // namespace
