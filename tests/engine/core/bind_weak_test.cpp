@@ -41,7 +41,7 @@ class BindWeakTest : public ::testing::TestWithParam<Case> {};
 TEST_P(BindWeakTest, MemberAndLambdaRunOnlyWhileTheObjectLives) {
     auto target = std::make_shared<Target>();
     std::function<void(const std::string&, int)> member = engine::BindWeak(target, &Target::Take);
-    std::function<void(int)> lambda = engine::BindWeak(target, [](Target& t, int n) { t.got += "#" + std::to_string(n); });
+    std::function<void(int)> lambda = engine::BindWeak(target, [](Target& t, int n) { t.got.append("#").append(std::to_string(n)); });
     auto observer = target;  // sees the object after the callbacks' last holder lets go
     if (GetParam().state == State::Destroyed) engine::MarkObjectDestroyed(*target);
     std::weak_ptr<Target> weak = target;
