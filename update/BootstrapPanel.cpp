@@ -138,10 +138,11 @@ void BootstrapPanel::OnCompareCDNBuildVersionError(int check) {
         OnEnterGame();
         return;
     }
-    ShowConfrim("获取最新版本信息失败，请检查网络连接，点击确定重试", engine::BindWeak(Self(), [](BootstrapPanel& p) {
+    ShowConfrim("获取最新版本信息失败，请检查网络连接，点击确定重试",
+                [retry = engine::BindWeak(Self(), &BootstrapPanel::ExecCompareCDNBuildVersion)] {
                     engine::log::Error("Get Buildversion Error");
-                    p.ExecCompareCDNBuildVersion();
-                }));
+                    retry();
+                });
 }
 
 void BootstrapPanel::StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize) {
