@@ -269,8 +269,7 @@ std::shared_ptr<GBinaryLoader> GFileManager::MakeBundleDownload(const std::vecto
 }
 
 bool GFileManager::MustStage(const std::string& file) const {
-    for (const char* own : {FILENAME_FILES_TXT, FILENAME_BUILDVERSION_TXT, FILENAME_BUNDLESTABLE_TXT, PendingUpdate::FILENAME})
-        if (file == own) return true;
+    if (file == FILENAME_BUILDVERSION_TXT || file == FILENAME_BUNDLESTABLE_TXT) return true;
     bool inUse = false;
     _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& live) {
         GFileBundleInfoPtr r = live;
@@ -309,6 +308,13 @@ void GFileManager::DownloadRecords(const std::vector<std::string>& bases, std::v
         if (!engine::files::IsPlainName(d->nameWithHash)) {
             engine::log::Error("GFileManager: refused to download " + d->NameOrEmpty() + ": \"" + d->nameWithHash +
                                "\" is not a plain file name");
+            continue;
+        }
+        if (d->nameWithHash == FILENAME_FILES_TXT || d->nameWithHash == PendingUpdate::FILENAME || PendingUpdate::IsStagedName(d->nameWithHash) ||
+            engine::files::InterruptedWriteProcess(d->nameWithHash)) {
+            // The catalogue's own files: a bundle stored there would replace them.
+            engine::log::Error("GFileManager: refused to download " + d->NameOrEmpty() + ": \"" + d->nameWithHash +
+                               "\" is a name the catalogue keeps for itself");
             continue;
         }
         if (!d->CanBeWrittenAsLine()) {

@@ -147,17 +147,23 @@ TEST_F(UpdateSwitch, TheWriteBackKeepsTheOldBuildUntilTheSwitch) {
     EXPECT_NE(ReadData("bundleFiles.txt"), kOldCatalogue);
 }
 
-TEST_F(UpdateSwitch, ARecordThatCannotBeWrittenStoresNoFile) {
-    auto list = NewBuild();
-    list[1]->bundleTag = "two\nlines";
+TEST_F(UpdateSwitch, ARecordThatCannotBeWrittenOrWouldReplaceTheCatalogueStoresNoFile) {
+    auto unwritable = NewBuild()[1];
+    unwritable->bundleTag = "two\nlines";
     auto m = NewManager();
-    engine::LogCapture log;
-    bool ended = false;
-    m->DownloadFilesByBundleInfo({server.Url("/cdn")}, {list[1]}, nullptr, [&](std::shared_ptr<GLoaderQueue>) { ended = true; });
-    ASSERT_TRUE(PumpUntil([&] { return ended; }));
-    EXPECT_EQ(server.RequestCount("/cdn/b_1.ab"), 0u);
-    EXPECT_FALSE(engine::files::FileExists(DataFile("b_1.ab")));
-    EXPECT_TRUE(log.Contains("b.ab"));
+    for (const auto& d : {unwritable, Record("c.ab|bundleFiles.txt|0|h|3|t|0"), Record("d.ab|bundleFiles.pending.txt|0|h|3|t|0"),
+                          Record("e.ab|e.ab.staged|0|h|3|t|0")}) {
+        SCOPED_TRACE(d->nameWithHash);
+        Serve(d->nameWithHash, "bundle");
+        engine::LogCapture log;
+        bool ended = false;
+        m->DownloadFilesByBundleInfo({server.Url("/cdn")}, {d}, nullptr, [&](std::shared_ptr<GLoaderQueue>) { ended = true; });
+        ASSERT_TRUE(PumpUntil([&] { return ended; }));
+        EXPECT_EQ(server.RequestCount("/cdn/" + d->nameWithHash), 0u);
+        EXPECT_NE(ReadData("bundleFiles.txt"), "bundle");
+        EXPECT_FALSE(engine::files::FileExists(DataFile(d->nameWithHash)) && ReadData(d->nameWithHash) == "bundle");
+        EXPECT_TRUE(log.Contains(d->NameOrEmpty()));
+    }
     // The same for a bundle the resource manager fetched.
     auto fetched = Record("c.ab|c_1.ab|1|h|3|t|1");
     fetched->bundleTag = "a\rb";
