@@ -49,7 +49,8 @@
 // - A bound base class: `.Base<GBaseLoader>()` links the prototypes, so scripts reach inherited
 //   members through the base's binding. An override of a method of a non-abstract direct base
 //   is bound with OverrideMethod, which makes its callback select by count.
-// - Register the binding in the StaticBindings registration table at its listed position.
+// - Registering: declare the binding class in its folder's <Folder>Bindings.h, add its line to
+//   the folder's table (<Folder>Bindings.cpp) and its script name to kernel/BindingOrder.cpp.
 //
 // A failure inside a native member reaches the script as
 // "native exception:" + message + ",stack:" + stack.
