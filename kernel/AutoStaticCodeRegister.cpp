@@ -20,8 +20,12 @@ namespace StaticBindings {
 // folder's static library.
 std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
     return {
-        {"engine", EngineBindings()},       {"kernel", KernelBindings()}, {"common", CommonBindings()},
-        {"resources", ResourcesBindings()}, {"ui/screen", UIScreenBindings()}, {"update", UpdateBindings()},
+        {"engine", EngineBindings()},
+        {"kernel", KernelBindings()},
+        {"common", CommonBindings()},
+        {"resources", ResourcesBindings()},
+        {"ui/screen", UIScreenBindings()},
+        {"update", UpdateBindings()},
         {"net", NetBindings()},
     };
 }

@@ -31,9 +31,11 @@ public:
     // The engine's types, then the own ones.
     static std::vector<std::string_view> Order();
     // One text per fault between tables and order; empty when they agree.
-    static std::vector<std::string> Faults(std::span<const FolderBindings> tables, std::span<const std::string_view> order);
+    static std::vector<std::string> Faults(std::span<const FolderBindings> tables,
+                                           std::span<const std::string_view> order);
     // Register over the given tables and order.
-    static void RegisterTables(engine::ScriptEnv& env, std::span<const FolderBindings> tables, std::span<const std::string_view> order);
+    static void RegisterTables(engine::ScriptEnv& env, std::span<const FolderBindings> tables,
+                               std::span<const std::string_view> order);
 };
 
 }  // namespace StaticBindings
