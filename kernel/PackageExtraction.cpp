@@ -36,6 +36,7 @@ void ApplicationKernel::CheckExtractResource() {
         return;
     }
     auto fm = Rare::GFileManager::GetInstance();
+    fm->TidyDataFolder();
     ReadText(fm->GetBuildVersionConfigStreamingAssetsPath(), "the package build version",
              engine::BindWeak(Weak(), &ApplicationKernel::OnPackageBuildVersionRead));
 }
