@@ -1,23 +1,11 @@
 #pragma once
 // The binding both web bundle loaders share (GAssetBundleLoader, GEditorLoader): the same
-// members over their own type.
-#include <string>
-
-#include "engine/script/BindingBuilder.h"
-#include "resources/GBinaryLoader.h"
+// members over their own type; made for those two in WebBundleLoaderBinding.cpp.
+#include "engine/script/TypeBindingInfo.h"
 
 namespace StaticBindings {
 
 template <class L>
-engine::TypeBindingInfo WebBundleLoaderBinding() {
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .template Base<GBinaryLoader>()
-        .OverrideMethod("Dispose", [](L& l) { l.Dispose(); })
-        .Method("FileExists", [](L& l, const std::string& path) { return l.FileExists(path); })
-        .Method("ReadFile", [](L& l, const std::string& path, std::string& debugpath) { return l.ReadFile(path, debugpath); })
-        .Property("AssetBundle", [](L& l) { return l.GetAssetBundle(); })
-        .Build();
-}
+engine::TypeBindingInfo WebBundleLoaderBinding();
 
 }  // namespace StaticBindings

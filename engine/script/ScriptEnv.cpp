@@ -1,5 +1,7 @@
 #include "engine/script/ScriptEnv.h"
 
+#include "engine/script/ObjectTable.h"
+
 #include <glib.h>
 
 #include <algorithm>
