@@ -26,6 +26,9 @@ private:
 
 class ApplicationTs : public engine::SceneComponent {
 public:
+    // How the entry module's last evaluation ended (the runner's exit code tells them apart).
+    enum class EntryOutcome { NotRun, Ran, Failed };
+
     using Callback = engine::Delegate<void()>;
     using LoaderFactory = std::function<std::shared_ptr<engine::IScriptLoader>()>;
 
@@ -57,6 +60,7 @@ public:
     void OnDestroyed() override;
 
     engine::ScriptEnv* env() const { return env_.get(); }
+    EntryOutcome entryOutcome() const { return entryOutcome_; }
 
     // Which script loader the environment reads modules through: the bundle script loader
     // unless a test or tool sets another.
@@ -67,4 +71,5 @@ private:
     std::unique_ptr<engine::ScriptEnv> env_;
     std::shared_ptr<JsEnvHandle> handle_;
     int collector_ = 0;  // the process's forced collections reach this environment
+    EntryOutcome entryOutcome_ = EntryOutcome::NotRun;
 };

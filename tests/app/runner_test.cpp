@@ -5,11 +5,15 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/PackageBuilder.h"
 #include "tests/support/PackedFixture.h"
+#include "tests/support/TcpTestServer.h"
 
 namespace {
 
@@ -76,10 +80,68 @@ TEST_F(Runner, AnUnwritableDataFolderIsFatal) {
 
 TEST_F(Runner, APackageArchiveRunsOnTheAndroidPlayerOnly) {
     qmtest::PackedFixture package("loaders");
-    Result ok = RunRunner("--frames 3 --package " + package.archive() + " --data " + data.string());
+    // Enough frames for start-up to reach the scripts: a run that ends before them is no success.
+    Result ok = RunRunner("--frames 30 --package " + package.archive() + " --data " + data.string());
     EXPECT_EQ(ok.code, 0) << ok.out;
     Result windows = RunRunner("--frames 3 --platform windows --package " + package.archive() + " --data " + data.string());
     EXPECT_EQ(windows.code, 2) << windows.out;
     Result notZip = RunRunner("--frames 3 --package " + package.bundles() + "buildversion.txt --data " + data.string());
     EXPECT_EQ(notZip.code, 2) << notZip.out;
+}
+
+namespace {
+
+// The loaders fixture's source, copied and changed by `change`, packed into a tree, then the
+// tree's configuration replaced by `config` when given (the packer takes only valid JSON).
+std::string PackChanged(const std::filesystem::path& root, const std::function<void(const std::filesystem::path&)>& change,
+                        const std::string& config) {
+    namespace fs = std::filesystem;
+    fs::path src = root / "src", out = root / "package";
+    fs::create_directories(src);
+    fs::copy(std::string(QM_SOURCE_DIR) + "/tests/fixtures/loaders", src, fs::copy_options::recursive);
+    change(src);
+    engine::PackPackage({src.string(), out.string(), ""});
+    if (!config.empty()) std::ofstream(out / "app_config.json", std::ios::trunc) << config;
+    return out.string();
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
+    namespace fs = std::filesystem;
+    const fs::path main = "bundles/scripts/Scripts/GameMain.js";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        std::string config;
+        const char* flags;
+        int code;
+        const char* line;  // a line the run must print
+    } cases[] = {
+        {"the scripts ran", [](const fs::path&) {}, "", "", 0, "JsEnv do jscode!"},
+        {"GameMain throws", [&](const fs::path& s) { Write(s / main, "throw new Error('no luck');"); }, "", "", 4,
+         "quillmoor: the entry module GameMain failed"},
+        {"no GameMain", [&](const fs::path& s) { fs::remove(s / main); }, "", "", 4, "not find =>Scripts/GameMain"},
+        {"a configuration number out of range", [](const fs::path&) {}, R"({"hot_update_enabled": true, "x": 1e999})", "", 0,
+         "app_config.json is no valid JSON object"},
+        {"a content-delivery server that is never reached", [](const fs::path&) {},
+         "{\"hot_update_enabled\": true, \"hot_update_cdn_release\": [\"http://127.0.0.1:" +
+             std::to_string(qmtest::TcpTestServer::RefusingPort()) + "/\"]}",
+         "--no-dialogs", 3, "quillmoor: start-up stopped before the scripts ran"},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path root = data.string() + "-case" + std::to_string(n++);
+        fs::remove_all(root);
+        std::string tree = PackChanged(root, c.change, c.config);
+        Result r = RunRunner("--frames 40 --package " + tree + " --data " + (root / "data").string() + " " + c.flags);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        fs::remove_all(root);
+    }
 }
