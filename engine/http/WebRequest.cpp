@@ -71,8 +71,7 @@ void WebRequest::ReadLocal() {
         return;
     }
     contentLength_ = static_cast<int64_t>(bytes->size());
-    ReceiveBody(bytes->data(), bytes->size());
-    Finish(true, 200, "");
+    Finish(ReceiveBody(bytes->data(), bytes->size()), 200, "");
 }
 
 void WebRequest::Abort() {
@@ -120,15 +119,23 @@ void WebRequest::ReceiveHeaderLine(const std::string& line) {
     responseHeaders_.emplace_back(std::move(name), std::move(value));
 }
 
-void WebRequest::ReceiveBody(const uint8_t* bytes, size_t size) {
+bool WebRequest::ReceiveBody(const uint8_t* bytes, size_t size) {
+    if (tooLarge_ || (maxBodyBytes > 0 && size > maxBodyBytes - std::min(received_, maxBodyBytes))) {
+        tooLarge_ = true;
+        return false;
+    }
     received_ += size;
     if (downloadHandler) downloadHandler->ReceiveData(bytes, size);
+    return true;
 }
 
 void WebRequest::Finish(bool transferOk, long code, const std::string& failure) {
     if (done_) return;
     code_ = code;
-    if (!transferOk) {
+    if (tooLarge_) {
+        networkError_ = true;
+        error_ = "The body is larger than " + std::to_string(maxBodyBytes) + " bytes";
+    } else if (!transferOk) {
         networkError_ = true;
         error_ = failure;
     } else if (code >= 400) {
