@@ -113,6 +113,8 @@ void HttpClient::Poll() {
         long code = 0;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &code);
         CURLcode result = msg->data.result;
+        // Without a total time-out of its own, a timed-out transfer stopped receiving.
+        if (result == CURLE_OPERATION_TIMEDOUT && it->second.request->timeout <= 0) it->second.request->stalledFor_ = stallTimeout_;
         const char* detail = it->second.error;
         ended.push_back(Ended{it->second.request, result == CURLE_OK, code, *detail ? detail : curl_easy_strerror(result)});
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/LocalPath.h"
+#include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/WebForm.h"
 
@@ -135,7 +136,9 @@ void WebRequest::Finish(bool transferOk, long code, const std::string& failure) 
     if (tooLarge_) {
         networkError_ = true;
         error_ = "The body is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        log::Error(method + " " + url + ": the body passed " + std::to_string(maxBodyBytes) + " bytes; the transfer was cut off");
     } else if (!transferOk) {
+        if (stalledFor_ > 0) log::Error(method + " " + url + ": nothing received for " + std::to_string(stalledFor_) + " s; the transfer was given up");
         networkError_ = true;
         error_ = failure;
     } else if (code >= 400) {

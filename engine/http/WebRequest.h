@@ -61,7 +61,8 @@ public:
     const std::string& error() const { return error_; }
     std::optional<std::string> GetResponseHeader(const std::string& name) const;  // case-insensitive
 
-    // HttpClient side. ReceiveBody answers false once the body is past maxBodyBytes.
+    // HttpClient side. ReceiveBody answers false once the body is past maxBodyBytes. A request
+    // that ends past its body bound, or silent for the client's stall time, logs an error.
     void ReceiveHeaderLine(const std::string& line);
     bool ReceiveBody(const uint8_t* bytes, size_t size);
     void Finish(bool transferOk, long code, const std::string& failure);
@@ -77,6 +78,7 @@ private:
     int64_t contentLength_ = -1;
     long code_ = 0;
     bool sent_ = false, done_ = false, networkError_ = false, httpError_ = false, tooLarge_ = false;
+    int stalledFor_ = 0;  // seconds of silence after which the client gave the transfer up
     void* transfer_ = nullptr;  // the running transfer's easy handle, owned by HttpClient
     std::string error_;
     friend class HttpClient;

@@ -91,17 +91,18 @@ TEST_F(Runner, APackageArchiveRunsOnTheAndroidPlayerOnly) {
 
 namespace {
 
-// The loaders fixture's source, copied and changed by `change`, packed into a tree, then the
-// tree's configuration replaced by `config` when given (the packer takes only valid JSON).
-std::string PackChanged(const std::filesystem::path& root, const std::function<void(const std::filesystem::path&)>& change,
-                        const std::string& config) {
+using Change = std::function<void(const std::filesystem::path&)>;
+
+// The loaders fixture's source, copied and changed by `change`, packed into a tree, which
+// `spoil` then changes (the packer takes only sound sources).
+std::string PackChanged(const std::filesystem::path& root, const Change& change, const Change& spoil) {
     namespace fs = std::filesystem;
     fs::path src = root / "src", out = root / "package";
     fs::create_directories(src);
     fs::copy(std::string(QM_SOURCE_DIR) + "/tests/fixtures/loaders", src, fs::copy_options::recursive);
-    change(src);
+    if (change) change(src);
     engine::PackPackage({src.string(), out.string(), ""});
-    if (!config.empty()) std::ofstream(out / "app_config.json", std::ios::trunc) << config;
+    if (spoil) spoil(out);
     return out.string();
 }
 
@@ -116,21 +117,36 @@ TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
     const fs::path main = "bundles/scripts/Scripts/GameMain.js";
     struct Case {
         const char* what;
-        std::function<void(const fs::path&)> change;
-        std::string config;
+        Change change;
+        Change spoil;
         const char* flags;
         int code;
         const char* line;  // a line the run must print
     } cases[] = {
-        {"the scripts ran", [](const fs::path&) {}, "", "", 0, "JsEnv do jscode!"},
-        {"GameMain throws", [&](const fs::path& s) { Write(s / main, "throw new Error('no luck');"); }, "", "", 4,
+        {"the scripts ran", {}, {}, "", 0, "JsEnv do jscode!"},
+        {"GameMain throws", [&](const fs::path& s) { Write(s / main, "throw new Error('no luck');"); }, {}, "", 4,
          "quillmoor: the entry module GameMain failed"},
-        {"no GameMain", [&](const fs::path& s) { fs::remove(s / main); }, "", "", 4, "not find =>Scripts/GameMain"},
-        {"a configuration number out of range", [](const fs::path&) {}, R"({"hot_update_enabled": true, "x": 1e999})", "", 0,
+        {"no GameMain", [&](const fs::path& s) { fs::remove(s / main); }, {}, "", 4, "not find =>Scripts/GameMain"},
+        {"a damaged scripts bundle",
+         [&](const fs::path& s) {
+             std::string script;  // long enough that the damaged bytes fall inside its data
+             for (int i = 0; i < 300; ++i) script += "exports.v" + std::to_string(i) + " = " + std::to_string(i * 7) + ";\n";
+             Write(s / main, script);
+         },
+         [](const fs::path& t) {
+             std::fstream f(t / "AssetBundles/Android/scripts.ab", std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(40);
+             f << std::string(81, '\xA5');
+         },
+         "", 4, "the payload of 'Scripts/GameMain.js' is unreadable"},
+        {"a configuration number out of range", {},
+         [](const fs::path& t) { Write(t / "app_config.json", R"({"hot_update_enabled": true, "x": 1e999})"); }, "", 0,
          "app_config.json is no valid JSON object"},
-        {"a content-delivery server that is never reached", [](const fs::path&) {},
-         "{\"hot_update_enabled\": true, \"hot_update_cdn_release\": [\"http://127.0.0.1:" +
-             std::to_string(qmtest::TcpTestServer::RefusingPort()) + "/\"]}",
+        {"a content-delivery server that is never reached", {},
+         [](const fs::path& t) {
+             Write(t / "app_config.json", "{\"hot_update_enabled\": true, \"hot_update_cdn_release\": [\"http://127.0.0.1:" +
+                                              std::to_string(qmtest::TcpTestServer::RefusingPort()) + "/\"]}");
+         },
          "--no-dialogs", 3, "quillmoor: start-up stopped before the scripts ran"},
     };
     int n = 0;
@@ -138,7 +154,7 @@ TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
         SCOPED_TRACE(c.what);
         fs::path root = data.string() + "-case" + std::to_string(n++);
         fs::remove_all(root);
-        std::string tree = PackChanged(root, c.change, c.config);
+        std::string tree = PackChanged(root, c.change, c.spoil);
         Result r = RunRunner("--frames 40 --package " + tree + " --data " + (root / "data").string() + " " + c.flags);
         EXPECT_EQ(r.code, c.code) << r.out;
         EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;

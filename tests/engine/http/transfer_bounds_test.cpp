@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/WebRequest.h"
 #include "tests/support/HttpTestServer.h"
@@ -44,24 +45,34 @@ TEST_F(TransferBounds, HostileServersEndInANetworkErrorWithBoundedMemory) {
         bool ok;
         const char* error;  // part of the error text
         size_t atMost;      // bytes the receiver may hold
+        const char* logged;  // part of the error line the bound writes; nullptr: none
     };
     const Case cases[] = {
-        {"endless", R::Endless(std::string(64 << 10, 'e')), 1 << 20, false, "larger than 1048576 bytes", 1 << 20},
-        {"announced-too-large", R::Status(200, mib + mib), 1 << 20, false, "larger than", 1 << 20},
-        {"exactly-the-bound", R::Status(200, mib), 1 << 20, true, "", 1 << 20},
-        {"stall-before-answer", R::Stall(), 0, false, "", 0},
-        {"stall-mid-body", R::StallAfter(mib, 4096), 0, false, "", 1 << 20},
-        {"reset-mid-body", R::Reset(mib, 4096), 0, false, "", 1 << 20},
-        {"truncated", R::CutShort(mib, 4096), 0, false, "", 1 << 20},
-        {"slow-but-live", R::Trickle(std::string(2000, 's'), 250, 300), 0, true, "", 2000},
+        {"endless", R::Endless(std::string(64 << 10, 'e')), 1 << 20, false, "larger than 1048576 bytes", 1 << 20, "cut off"},
+        {"announced-too-large", R::Status(200, mib + mib), 1 << 20, false, "larger than", 1 << 20, "cut off"},
+        {"exactly-the-bound", R::Status(200, mib), 1 << 20, true, "", 1 << 20, nullptr},
+        {"stall-before-answer", R::Stall(), 0, false, "", 0, "nothing received for 1 s"},
+        {"stall-mid-body", R::StallAfter(mib, 4096), 0, false, "", 1 << 20, "nothing received for 1 s"},
+        {"reset-mid-body", R::Reset(mib, 4096), 0, false, "", 1 << 20, nullptr},
+        {"truncated", R::CutShort(mib, 4096), 0, false, "", 1 << 20, nullptr},
+        {"slow-but-live", R::Trickle(std::string(2000, 's'), 250, 300), 0, true, "", 2000, nullptr},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.label);
         server.Route(std::string("/") + c.label, c.response);
         auto r = WebRequest::Get(server.Url(std::string("/") + c.label));
         r->maxBodyBytes = c.maxBody;
+        engine::LogCapture log;
         r->Send();
         ASSERT_TRUE(RunToEnd(*r)) << "no end";
+        auto errors = log.Messages(engine::LogLevel::Error);
+        if (c.logged) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.label), std::string::npos) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
         EXPECT_EQ(r->isNetworkError(), !c.ok) << r->error();
         EXPECT_NE(r->error().find(c.error), std::string::npos) << r->error();
         EXPECT_LE(r->downloadHandler->data().size(), c.atMost);
