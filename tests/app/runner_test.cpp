@@ -98,7 +98,8 @@ TEST_F(Runner, AnInputFileWithABadLineExitsTwoNamingTheLine) {
     f = std::fopen(bad.c_str(), "w");
     std::fputs("0 press 10 10\n# fine\n0.1 hold 3\n", f);
     std::fclose(f);
-    Result ok = RunRunner("--frames 5 --input " + good.string() + " --data " + data.string());
+    // Enough frames for start-up to reach the scripts: a run that ends before them exits 3.
+    Result ok = RunRunner("--frames 30 --input " + good.string() + " --data " + data.string());
     EXPECT_EQ(ok.code, 0) << ok.out;
     Result r = RunRunner("--frames 5 --input " + bad.string() + " --data " + data.string());
     EXPECT_EQ(r.code, 2) << r.out;
