@@ -50,7 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(Runner, RunsTheBootSceneForAFrameLimit) {
-    Result r = RunRunner("--frames 10 --data " + data.string());
+    // A package without hot update reaches its scripts within the limit: a run that ends
+    // before them exits 3.
+    qmtest::PackedFixture package("loaders");
+    Result r = RunRunner("--frames 30 --package " + package.tree() + " --data " + data.string());
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(std::filesystem::is_directory(data)) << "the persistent data folder is created";
 }
@@ -98,8 +101,9 @@ TEST_F(Runner, AnInputFileWithABadLineExitsTwoNamingTheLine) {
     f = std::fopen(bad.c_str(), "w");
     std::fputs("0 press 10 10\n# fine\n0.1 hold 3\n", f);
     std::fclose(f);
-    // Enough frames for start-up to reach the scripts: a run that ends before them exits 3.
-    Result ok = RunRunner("--frames 30 --input " + good.string() + " --data " + data.string());
+    // A package that reaches its scripts within the frames: a run that ends before them exits 3.
+    qmtest::PackedFixture package("loaders");
+    Result ok = RunRunner("--frames 30 --package " + package.tree() + " --input " + good.string() + " --data " + data.string());
     EXPECT_EQ(ok.code, 0) << ok.out;
     Result r = RunRunner("--frames 5 --input " + bad.string() + " --data " + data.string());
     EXPECT_EQ(r.code, 2) << r.out;
