@@ -184,3 +184,12 @@ TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
         fs::remove_all(root);
     }
 }
+
+TEST_F(Runner, FramesAsFastAsTheyCanStillWaitForTheDataFolderWrites) {
+    // The demo's first launch stores a hot update through the writer threads; frames that run
+    // ahead of them must not end the run before the scripts start.
+    if (!std::filesystem::exists(std::string(QM_BINARY_DIR) + "/demo-package")) GTEST_SKIP() << "no demo package";
+    Result r = RunRunner("--frames 600 --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("updated from the content-delivery server"), std::string::npos) << r.out;
+}
