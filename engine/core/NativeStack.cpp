@@ -83,8 +83,19 @@ void DescribeFrame(std::ostringstream& os, Dwfl* dwfl, uintptr_t returnAddress) 
     Dwarf_Addr bias = 0;
     Dwarf_Die* cu = dwfl_module_addrdie(module, pc, &bias);
     Dwarf_Die* scopes = nullptr;
-    const int scopeCount = cu ? dwarf_getscopes(cu, pc - bias, &scopes) : 0;
+    int scopeCount = cu ? dwarf_getscopes(cu, pc - bias, &scopes) : 0;
     std::unique_ptr<Dwarf_Die, void (*)(void*)> ownScopes(scopes, std::free);
+    // Past an inlined function the scopes above follow where it was defined, not where it was
+    // inlined: the chain of callers comes from the innermost one's place in the tree.
+    for (int i = 0; i < scopeCount; ++i) {
+        if (dwarf_tag(&scopes[i]) != DW_TAG_inlined_subroutine) continue;
+        Dwarf_Die innermost = scopes[i];
+        Dwarf_Die* chain = nullptr;
+        scopeCount = dwarf_getscopes_die(&innermost, &chain);
+        ownScopes.reset(chain);
+        scopes = chain;
+        break;
+    }
     Dwarf_Files* files = nullptr;
     size_t fileCount = 0;
     if (cu && dwarf_getsrcfiles(cu, &files, &fileCount) != 0) files = nullptr;
