@@ -1,6 +1,5 @@
 #include "engine/core/NativeStack.h"
 
-#include <cxxabi.h>
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
 #include <unistd.h>
@@ -10,14 +9,10 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/Demangle.h"
+
 namespace engine {
 namespace {
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && out ? std::string(out.get()) : std::string(name);
-}
 
 struct DwflEnd {
     void operator()(Dwfl* dwfl) const { dwfl_end(dwfl); }
