@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "tests/support/ScriptHarness.h"
 #include "tests/support/TcpTestServer.h"
 
