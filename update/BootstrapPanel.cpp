@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/PlatformUtil.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/CloneMap.h"
@@ -21,6 +22,13 @@
 #include "update/GFileManager.h"
 
 namespace {
+
+// The resource manager the panel takes its paths from; a scene without one is a failure.
+GResManager& ResManager() {
+    auto r = GResManager::GetInstance();
+    if (!r) throw engine::NullReferenceException();
+    return *r;
+}
 
 // Runs `then` once after `ms` of game time, disposing the timer first.
 void After(uint32_t ms, std::function<void()> then) {
@@ -103,7 +111,7 @@ void BootstrapPanel::ExecCompareCDNBuildVersion() {
             p->currentMaxProgress = 0.1f;
             p->SetProgressText("Loading...");
             Rare::GFileManager::GetInstance()->CompareFiles(
-                GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
+                ResManager().GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
                 [self](std::vector<Rare::GFileBundleInfoPtr> diffList, float totalByteSize) {
                     auto q = self.lock();
                     if (!q || q->IsDestroyed()) return;
@@ -114,7 +122,7 @@ void BootstrapPanel::ExecCompareCDNBuildVersion() {
                         return;
                     }
                     double totalMB = ToMegabytes(totalByteSize);
-                    if (totalMB >= GResManager::GetInstance()->GetPanelShowDownLoadSize()) {
+                    if (totalMB >= ResManager().GetPanelShowDownLoadSize()) {
                         q->ShowConfrim(engine::text::Format("游戏有新内容，共{0}MB，点击确定开始下载", {ShortestText(totalMB)}),
                                        [self, diffList, totalMB, totalByteSize] {
                                            if (auto r = self.lock(); r && !r->IsDestroyed())
@@ -152,7 +160,7 @@ void BootstrapPanel::StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> di
     currentMaxProgress = 0.15f;
     std::weak_ptr<BootstrapPanel> self = Self();
     Rare::GFileManager::GetInstance()->DownloadFilesByBundleInfo(
-        GResManager::GetInstance()->GetAssetBundlesCDNPath(), std::move(diffList),
+        ResManager().GetAssetBundlesCDNPath(), std::move(diffList),
         [self, totalMB, totalByteSize](std::shared_ptr<GLoaderQueue> queue) {
             if (auto p = self.lock(); p && !p->IsDestroyed() && queue) p->OnDownloadProgress(*queue, totalMB, totalByteSize);
         },

@@ -6,6 +6,7 @@
 
 #include "common/JProxy.h"
 #include "common/PlatformUtil.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@ bool UIRoot::MatchesWidth() const {
 void UIRoot::Init() {
     engine::DontDestroyOnLoad(gameObject());
     auto t = transform();
+    if (!t) throw engine::NullReferenceException();
     auto canvas = t->Find("Canvas");
     auto camera = t->Find("UICamera");
     canvasTSF = canvas;
