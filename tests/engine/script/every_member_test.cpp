@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Player.h"
+#include "kernel/ApplicationTs.h"
 #include "tests/support/ScriptHarness.h"
 
 TEST(EveryMember, WrongUseIsAScriptErrorAndNeverACrash) {
@@ -27,6 +28,8 @@ TEST(EveryMember, WrongUseIsAScriptErrorAndNeverACrash) {
         h.RunModule("engine/every_member.js");
         for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
     }
+    // A script host the script made and initialised is the kernel's; it goes with the test.
+    ApplicationTs::_Instance.reset();
     engine::Player::Get().Reset();
     engine::App() = saved;
     fs::remove_all(dir);
