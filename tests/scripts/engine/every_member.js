@@ -26,15 +26,11 @@ const stranger = new N.engine.SceneObject('stranger');
 const argSets = [[], [null], [undefined, undefined], [null, null, null, null], [-1, 'x', {}], [stranger, stranger.transform, 1e12],
   [() => {}, new Uint8Array(2), -5]];
 
-let tried = 0;
-let failures = 0;
 function attempt(label, fn) {
-  tried++;
   try {
     return fn();
   } catch (e) {
-    if (!(e instanceof Error)) throw e;
-    failures++;
+    if (!(e instanceof Error)) throw new Error(label + ' threw ' + String(e));
     return undefined;
   }
 }
@@ -50,11 +46,12 @@ function members(obj) {
   return out;
 }
 
-function exercise(label, target, list) {
+function exercise(label, target, list, extra) {
+  const sets = extra ? argSets.concat(extra) : argSets;
   for (const m of list) {
     const where = label + '.' + m.name;
     if (m.fn) {
-      for (const args of argSets) attempt(where + '/' + args.length, () => m.fn.apply(target, args));
+      for (const args of sets) attempt(where + '/' + args.length, () => m.fn.apply(target, args));
     } else {
       if (m.accessor.get) attempt(where + '/get', () => m.accessor.get.call(target));
       if (m.accessor.set) {
@@ -70,15 +67,21 @@ const types = collect(N, '', []);
 for (const { full, T } of types) {
   const statics = members(T);
   const instance = members(T.prototype);
-  exercise(full, T, statics);
   const fresh = [];
   for (const args of argSets) {
     const o = attempt(full + ' new/' + args.length, () => new T(...args));
     if (o !== undefined && o !== null) fresh.push(o);
   }
-  for (const o of fresh.slice(0, 2)) exercise(full + '#', o, instance);
+  // Fresh instances also as arguments, with indexes and counts out of range.
+  const own = fresh.length ? [[fresh[0], -1, 1e12], [fresh[0], fresh[0], 2, 3], [0, fresh[0], -7]] : [];
+  exercise(full, T, statics, own);
+  for (const o of fresh.slice(0, 2)) exercise(full + '#', o, instance, own);
   exercise(full + '#stranger', stranger, instance);
   exercise(full + '#plain', {}, instance);
   exercise(full + '#null', null, instance);
 }
-check('every member was tried', tried > 1000, 'tried ' + tried + ' failures ' + failures);
+const reached = new Set(types.map((t) => t.full));
+for (const name of ['UIRoot', 'Rare.GFileManager', 'DOVoruruvod.Util', 'engine.SceneObject', 'Js.JsArg'])
+  check('the walk reached ' + name, reached.has(name));
+expectThrows('a component made by a script has no scene object to set up', () => new N.UIRoot().Init(), 'native exception:');
+test('a kernel made by a script stops its set-up when it finds no resource manager', () => new N.ApplicationKernel().InitApplication());
