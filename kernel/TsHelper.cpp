@@ -2,6 +2,7 @@
 
 #include "engine/core/ByteArray.h"
 #include "engine/core/Exception.h"
+#include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptEnv.h"
 #include "engine/script/ScriptTraits.h"
 #include "kernel/ApplicationTs.h"
