@@ -30,10 +30,10 @@ public:
     bool InFrame() const;
 
     // A fresh world: every object is released without hooks, pending calls, routines and
-    // continuations are dropped (pending delays are canceled), engine::Runtime and
-    // engine::Input are reset, the shared Random is reseeded and one empty active scene is
-    // open; then the reset hooks run, last added first. Registries (scenes, built-in
-    // resources, layer names) and frame callbacks stay.
+    // continuations are dropped (pending delays are canceled), engine::Runtime and engine::Input
+    // are reset, the shared Random is reseeded and one empty active scene is open; then the
+    // reset hooks run, last added first. Registries (scenes, built-in resources, layer names)
+    // and frame callbacks stay.
     void Reset();
 
     // Process state outside the world joins the reset through a hook: every singleton and
