@@ -25,7 +25,7 @@ bool ReceiveQueue::Push(PacketRun run, PacketRun& spare) {
     std::array<PacketRun, 2> surplus;
     std::lock_guard lock(mutex_);
     queuedCount_ += run.count;
-    queuedBytes_ += static_cast<int64_t>(run.bytes.size());
+    queuedBytes_ += static_cast<int64_t>(run.bytes.capacity());
     queue_.push_back(std::move(run));
     if (!spares_.empty()) {
         spare = std::move(spares_.back());
@@ -67,7 +67,8 @@ std::shared_ptr<GByteArray> ReceiveQueue::Pop() {
     auto& run = taken_[takenNext_];
     const uint8_t* start = run.bytes.data() + run.next;
     // The bytes come from the I/O thread's core: ask for the next packets' lines early, in the
-    // next run once this one's end is near.
+    // next run once this one's end is near. Without it BM_OneWayManagerOverPlain's median ratio
+    // is about 4% lower (24 interleaved runs); stopping at the run's end cost 5-8%.
     if (size_t ahead = run.next + kPrefetchAhead; ahead < run.bytes.size()) {
         __builtin_prefetch(run.bytes.data() + ahead);
     } else if (takenNext_ + 1 < taken_.size()) {
@@ -75,13 +76,15 @@ std::shared_ptr<GByteArray> ReceiveQueue::Pop() {
         if (size_t at = ahead - run.bytes.size(); at < following.size()) __builtin_prefetch(following.data() + at);
     }
     size_t length = size_t(GSocketDefine::MSG_HEAD_SIZE) + uint32_t(PacketBodyLength(start));
+    size_t released = length;
     run.next += length;
     if (run.next == run.bytes.size()) {
+        released += run.bytes.capacity() - run.bytes.size();
         finished_.push_back(std::move(run));  // its bytes stay where they are
         ++takenNext_;
     }
     --takenCount_;
-    takenBytes_.store(takenBytes_.load(std::memory_order_relaxed) - static_cast<int64_t>(length), std::memory_order_relaxed);
+    takenBytes_.store(takenBytes_.load(std::memory_order_relaxed) - static_cast<int64_t>(released), std::memory_order_relaxed);
     if (paused_.load(std::memory_order_relaxed)) [[unlikely]] ResumeIfDrained();
     // Made straight in the caller's slot: a packet returned from a local is reloaded whole just
     // after being stored in halves, and waits for the stores to land.

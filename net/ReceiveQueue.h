@@ -8,10 +8,11 @@
 // Clear on either (under the connection's own lock). One spin lock guards what both touch; the
 // main thread pops from the batch it last took without it.
 //
-// Flow control: while more than MaxQueuedBytes of packets wait to be popped, Push tells the read
-// path to stop reading, so the server is held back by TCP's own flow control and nothing is
-// dropped. Once the main thread has popped enough, Pop calls the resume hook (on the main thread,
-// no lock held) for the read path to read again.
+// Flow control: while the packets waiting to be popped hold more than MaxQueuedBytes, Push tells
+// the read path to stop reading, so the server is held back by TCP's own flow control and nothing
+// is dropped. Once the main thread has popped enough, Pop calls the resume hook (on the main
+// thread, no lock held) for the read path to read again. A run counts with all its storage, so
+// that small reads, each in a read buffer's worth of storage, are bounded as well.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -68,7 +69,7 @@ public:
     // ends a pause (the reads of a closed attempt are over).
     void Clear();
 
-    // What a test reads: the bytes waiting to be popped, and the spare runs held.
+    // What a test reads: the storage of the packets waiting to be popped, and the spare runs.
     int64_t QueuedBytes() const;
     size_t SpareRuns() const;
 
@@ -81,7 +82,9 @@ private:
     std::function<void()> resume_;
 
     // Written by the read path at every read it queues, by the main thread at every batch it
-    // takes.
+    // takes. A spin lock, as it guards a few moves: BM_OneWayManagerOverPlain's median ratio is
+    // about 4% lower with a std::mutex (24 interleaved runs), whose sleeps made some 255 futex
+    // calls per 100,000 packets.
     mutable engine::SpinLock mutex_;
     std::vector<PacketRun> queue_;  // its storage and taken_'s change places
     std::vector<PacketRun> spares_;
@@ -91,7 +94,8 @@ private:
 
     // Read by the main thread for every packet, written seldom: advanced by every Clear, set
     // while reading has stopped. On lines of their own, away from what the read path writes
-    // at every read.
+    // at every read, as is the main thread's batch below: without the split
+    // BM_OneWayManagerOverPlain's median ratio is about 10% lower (24 interleaved runs).
     alignas(64) std::atomic<uint64_t> epoch_{0};
     std::atomic<bool> paused_{false};
 
@@ -102,6 +106,6 @@ private:
     std::vector<PacketRun> finished_;  // popped to the end, to go back as spare storage
     size_t takenCount_ = 0;
     uint64_t takenEpoch_ = 0;
-    // Bytes of the batch not yet popped: written by the main thread, read under the lock.
+    // Storage of the batch not yet popped: written by the main thread, read under the lock.
     std::atomic<int64_t> takenBytes_{0};
 };

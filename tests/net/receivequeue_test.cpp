@@ -23,6 +23,7 @@ Bytes PacketNo(int i, size_t body) { return TcpTestServer::Packet(int16_t(i), Bo
 PacketRun RunOf(const std::vector<Bytes>& packets) {
     PacketRun run;
     for (auto& p : packets) run.bytes.insert(run.bytes.end(), p.begin(), p.end());
+    run.bytes.shrink_to_fit();  // a run counts with its storage: no more than its bytes here
     run.count = packets.size();
     return run;
 }
@@ -112,6 +113,20 @@ TEST(TcpReceiveQueue, PushPausesPastTheMaximumAndPopResumesAtIt) {
         EXPECT_EQ(int(q.PopAll().size()), n - c.popsToResume);
         EXPECT_EQ(q.resumes, 1);
     }
+}
+
+// A small read in a large storage counts with all of it: what the queue holds is bounded, not
+// only the packets' bytes.
+TEST(TcpReceiveQueue, ARunCountsWithItsWholeStorage) {
+    Queue q;
+    q.queue.SetMaxQueuedBytes(4096);
+    PacketRun run = RunOf({PacketNo(0, 0)});
+    run.bytes.reserve(8192);
+    EXPECT_FALSE(q.queue.Push(std::move(run), q.spare));
+    EXPECT_EQ(q.queue.QueuedBytes(), 8192);
+    EXPECT_NE(q.queue.Pop(), nullptr);
+    EXPECT_EQ(q.resumes, 1);
+    EXPECT_EQ(q.queue.QueuedBytes(), 0);
 }
 
 TEST(TcpReceiveQueue, RaisingTheMaximumResumesAPausedReadAtOnce) {

@@ -347,7 +347,7 @@ TEST_F(TcpFixture, TcpAFloodIsHeldBackByFlowControlAndDeliveredWholeInOrder) {
     ConnectTo(server);
     server.Flood(kPackets, kBody);
     auto held = [&] { return int64_t(socket->GetMessageByteArrayCount()) * int64_t(kPacket); };
-    ASSERT_TRUE(WaitUntil([&] { return held() > kMax; }, [&] { Frame(); }));
+    ASSERT_TRUE(WaitUntil([&] { return held() > kMax / 4; }, [&] { Frame(); }));
     // Until the server's writes stop: the client reads no more.
     size_t written = 0;
     ASSERT_TRUE(WaitUntil([&] {
