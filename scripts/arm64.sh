@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds the shell for arm64 (phones' processors) into build-arm64 with Debian's cross
 # compiler and the arm64 libraries beside the native ones (multiarch), then runs the tests that
-# start no script engine under qemu. Installs what it needs.
+# start no script engine, and the runner on the demo package, under qemu. Installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-arm64}
+JOBS=${JOBS:-$(nproc)}
 NATIVE=(g++-aarch64-linux-gnu qemu-user)
 ARM64=(libgtest-dev libgmock-dev libjavascriptcoregtk-4.1-dev libcurl4-openssl-dev libzip-dev
        libpcre2-dev libssl-dev zlib1g-dev libfreetype-dev)
@@ -20,3 +21,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   # up to the mirror's where they lag.
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DQM_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j"$JOBS"
+# The tests that start no script engine. The runner's tests are left out: they start the runner
+# as a child process, which the shell cannot run without the emulator.
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 300 -LE script -E '^Runner\.'
+# The whole runner once: the demo package boots offline and its entry module runs to its end.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+out=$(qemu-aarch64 "$BUILD_DIR/app/quillmoor" --package "$BUILD_DIR/demo-package" --data "$data" --offline --yes \
+  --frames 600 2>&1) || { echo "$out"; exit 1; }
+grep -q "all done after" <<<"$out" || { echo "$out"; echo "arm64: the demo did not run to its end"; exit 1; }
+echo "arm64: the demo ran to its end under qemu"
