@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -349,7 +350,7 @@ TEST_F(TcpFixture, TcpAFloodIsHeldBackByFlowControlAndDeliveredWholeInOrder) {
     auto held = [&] { return int64_t(socket->GetMessageByteArrayCount()) * int64_t(kPacket); };
     ASSERT_TRUE(WaitUntil([&] { return held() > kMax / 4; }, [&] { Frame(); }));
     // Until the server's writes stop: the client reads no more.
-    size_t written = 0;
+    size_t written = SIZE_MAX;
     ASSERT_TRUE(WaitUntil([&] {
         size_t now = server.FloodWritten();
         bool still = now == written;

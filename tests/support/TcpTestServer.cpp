@@ -65,11 +65,12 @@ struct Session : std::enable_shared_from_this<Session> {
             for (size_t i = 0; i < 4 && i < body; ++i) p[kHeader + i] = uint8_t(end >> (24 - 8 * i));
             chunk->insert(chunk->end(), p.begin(), p.end());
         }
-        asio::async_write(socket, asio::buffer(*chunk), [self = shared_from_this(), chunk, end, count, body, written](std::error_code ec, size_t n) {
-            if (ec) return;
-            written(n);
-            self->Flood(end, count, body, written);
-        });
+        asio::async_write(socket, asio::buffer(*chunk),
+                          [self = shared_from_this(), chunk, end, count, body, written](std::error_code ec, size_t n) {
+                              if (ec) return;
+                              written(n);
+                              self->Flood(end, count, body, written);
+                          });
     }
     void Close() {
         std::error_code ignored;
