@@ -10,6 +10,8 @@
 #include "common/LevelHelper.h"
 #include "engine/java/HostApplication.h"
 #include "net/GSocketDefine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/Player.h"
 
 namespace runner {
@@ -67,6 +69,7 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
     const int64_t frameLimit = o.frames ? *o.frames : (o.seconds ? -1 : kDefaultFrameLimit);
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
 
+    engine::InputPlayback input(o.input);
     auto last = Clock::now();
     auto next = last;
     for (int64_t frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
@@ -81,6 +84,8 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
             last = now;
             if (now > next + frameTime * 4) next = now;  // far behind: do not race to catch up
         }
+        // Events due by the time this frame reaches apply at its start.
+        input.Feed(engine::GameClock().UnscaledTime() + delta, engine::Input::Get());
         player.Step(delta);
     }
     player.Quit();

@@ -98,6 +98,19 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
         } else if (flag == "--fps") {
             o.fps = static_cast<int>(ParseCount(flag, value(), 1));
             if (*o.fps > 1000) throw FlagError("--fps: at most 1000");
+        } else if (flag == "--input") {
+            const std::string& file = value();
+            std::string text;
+            try {
+                text = engine::files::ReadText(file);
+            } catch (const std::exception& e) {
+                throw FlagError("--input: cannot read " + file + ": " + e.what());
+            }
+            try {
+                o.input = engine::ParseInputScript(text);
+            } catch (const engine::InputScriptError& e) {
+                throw FlagError("--input: " + file + ": " + e.what());
+            }
         } else {
             throw FlagError("unknown flag '" + flag + "' (see --help)");
         }
@@ -140,6 +153,9 @@ std::string HelpText() {
            "                     each one advancing the clock by 1/fps\n"
            "  --seconds S        stop after S seconds\n"
            "  --fps N            frames per second in real time (default 60)\n"
+           "  --input FILE       timed input, one event a line: SECONDS then press X Y [ID],\n"
+           "                     move X Y [ID], release [ID], scroll DY, key NAME down|up or\n"
+           "                     axis NAME V (seconds of unscaled time since the start)\n"
            "  --help             this text\n"
            "\n"
            "Without --frames or --seconds the run ends when the application quits, or after 600\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/input/InputScript.h"
 
 namespace runner {
 
@@ -28,6 +29,7 @@ struct RunnerOptions {
     bool noActivity = false;           // the host has no current activity
     std::string keyTable;              // file of the game server's 30-byte packet key table
     std::string levelServer;           // base address of the level-data server
+    std::vector<engine::TimedInputEvent> input;  // timed touches, mouse, keys and axes (--input)
 };
 
 // A flag that cannot be used; what() is the one-line reason.

@@ -1,4 +1,4 @@
-#include "common/AbstractCommand_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/AbstractCommand.h"
 #include "engine/script/BindingBuilder.h"

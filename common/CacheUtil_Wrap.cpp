@@ -1,4 +1,4 @@
-#include "common/CacheUtil_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/CacheUtil.h"
 #include "engine/script/BindingBuilder.h"

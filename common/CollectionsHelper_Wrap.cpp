@@ -1,4 +1,4 @@
-#include "common/CollectionsHelper_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/CollectionsHelper.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/ComponentExtensions_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/ComponentExtensions.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/CompositeCommand_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/CompositeCommand.h"
 #include "engine/script/BindingBuilder.h"

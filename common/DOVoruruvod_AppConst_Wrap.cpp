@@ -1,4 +1,4 @@
-#include "common/DOVoruruvod_AppConst_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/AppConst.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/DOVoruruvod_GameObjectPool_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/GameObjectPool.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/DOVoruruvod_ObjectPoolManager_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/ObjectPoolManager.h"
 #include "engine/script/BindingBuilder.h"

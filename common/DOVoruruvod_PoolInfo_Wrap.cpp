@@ -1,4 +1,4 @@
-#include "common/DOVoruruvod_PoolInfo_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/PoolInfo.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/DOVoruruvod_Util_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/ScriptValues.h"
 #include "common/Util.h"

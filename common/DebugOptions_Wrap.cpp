@@ -1,4 +1,4 @@
-#include "common/DebugOptions_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/DebugOptions.h"
 #include "engine/script/BindingBuilder.h"

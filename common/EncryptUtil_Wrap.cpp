@@ -1,4 +1,4 @@
-#include "common/EncryptUtil_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/EncryptUtil.h"
 #include "engine/script/BindingBuilder.h"

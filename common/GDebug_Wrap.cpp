@@ -1,4 +1,4 @@
-#include "common/GDebug_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/GDebug.h"
 #include "common/ScriptValues.h"

@@ -1,4 +1,4 @@
-#include "common/IDispose_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/IDispose.h"
 #include "engine/script/BindingBuilder.h"

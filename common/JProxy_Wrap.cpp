@@ -1,4 +1,4 @@
-#include "common/JProxy_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/JProxy.h"
 #include "engine/script/BindingBuilder.h"

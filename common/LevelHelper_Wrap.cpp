@@ -1,4 +1,4 @@
-#include "common/LevelHelper_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/LevelHelper.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/PlatformUtil_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/PlatformUtil.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "common/StorageUtil_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/StorageUtil.h"
 #include "engine/script/BindingBuilder.h"

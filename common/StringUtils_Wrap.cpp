@@ -1,4 +1,4 @@
-#include "common/StringUtils_Wrap.h"
+#include "common/CommonBindings.h"
 
 #include "common/StringUtils.h"
 #include "engine/script/BindingBuilder.h"

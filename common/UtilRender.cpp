@@ -67,8 +67,8 @@ void Util::ShareSkeletonInstance(const std::shared_ptr<engine::SkinnedMeshRender
 engine::Vector2 Util::GetRectTransformPreferredSize(const std::shared_ptr<engine::UIRect>& rect, bool isDeep,
                                                     float currWidth, float currHeight) {
     if (!rect) return {0, 0};
-    float w = std::max(currWidth, rect->sizeDelta.x);
-    float h = std::max(currHeight, rect->sizeDelta.y);
+    float w = std::max(currWidth, rect->sizeDelta().x);
+    float h = std::max(currHeight, rect->sizeDelta().y);
     if (isDeep && rect->sceneObject()) {
         for (auto& child : rect->sceneObject()->transformPtr()->children()) {
             engine::Vector2 size = GetRectTransformPreferredSize(child->GetComponent<engine::UIRect>(), true, w, h);

@@ -1,4 +1,4 @@
-#include "kernel/ApplicationKernel_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "common/ObjectPoolManager.h"
 #include "engine/script/BindingBuilder.h"

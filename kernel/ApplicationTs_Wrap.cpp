@@ -1,4 +1,4 @@
-#include "kernel/ApplicationTs_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "kernel/ApplicationTs.h"

@@ -1,21 +1,41 @@
 #pragma once
-// The table that tells a script environment which binding serves which native type. Register
-// runs once while an environment is created: the engine's types first, then the system's own
-// types in their fixed order (BindingOrder.h), each as a lazy loader, so no record is built
-// before a script touches its type.
+// Offers every bound type to a script environment. Each folder lists its bound types in its
+// own table (<Folder>Bindings.cpp); Register collects the tables and registers each entry, as a
+// lazy loader, at its place in the one order of BindingOrder.cpp, so no record is built before
+// a script touches its type. Register runs once while an environment is created.
 //
-// Adding a binding: write the type's X_Wrap, then add one line `{"X", &Bind<X, StaticBindings::X_Wrap>}`
-// to the own-type table in AutoStaticCodeRegister.cpp (any line order; registration follows
-// BindingOrder), and the folder's target to this folder's CMakeLists.txt DEPS if missing.
-namespace engine {
-class ScriptEnv;
-}
+// A table entry the order does not list, or a name two entries claim, is a fault: it is logged
+// as an error, and a debug build then registers nothing, so the environment starts without
+// types. Other builds register the rest; a name claimed twice goes to its first claim.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/script/BindingTable.h"
 
 namespace StaticBindings {
+
+// One folder's table, named for the fault texts.
+struct FolderBindings {
+    std::string_view folder;
+    engine::BindingTable entries;
+};
 
 class AutoStaticCodeRegister {
 public:
     static void Register(engine::ScriptEnv& env);
+
+    // Every folder's table.
+    static std::vector<FolderBindings> Tables();
+    // The engine's types, then the own ones.
+    static std::vector<std::string_view> Order();
+    // One text per fault between tables and order; empty when they agree.
+    static std::vector<std::string> Faults(std::span<const FolderBindings> tables,
+                                           std::span<const std::string_view> order);
+    // Register over the given tables and order.
+    static void RegisterTables(engine::ScriptEnv& env, std::span<const FolderBindings> tables,
+                               std::span<const std::string_view> order);
 };
 
 }  // namespace StaticBindings

@@ -2,6 +2,16 @@
 
 namespace StaticBindings {
 
+const std::vector<std::string_view>& EngineTypeOrder() {
+    static const std::vector<std::string_view> order = {
+        "engine.ByteArray", "engine.Color", "engine.SceneComponent", "engine.SceneObject",
+        "engine.Quaternion", "engine.Rect", "engine.Transform", "engine.Vector2",
+        "engine.Vector3", "engine.Vector4", "engine.Application", "engine.Sprite",
+        "engine.TextAsset",
+    };
+    return order;
+}
+
 const std::vector<std::string_view>& OwnTypeOrder() {
     static const std::vector<std::string_view> order = {
         // Classes, structures and interfaces.

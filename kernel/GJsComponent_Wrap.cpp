@@ -1,4 +1,4 @@
-#include "kernel/GJsComponent_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "engine/scene/SceneObject.h"

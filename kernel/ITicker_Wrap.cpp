@@ -1,4 +1,4 @@
-#include "kernel/ITicker_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "kernel/ITicker.h"

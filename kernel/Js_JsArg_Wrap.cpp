@@ -1,4 +1,4 @@
-#include "kernel/Js_JsArg_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "kernel/JsBinding.h"

@@ -1,4 +1,4 @@
-#include "kernel/NativeGlobal_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "kernel/TickRunner_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "kernel/TickRunner.h"

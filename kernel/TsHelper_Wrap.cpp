@@ -1,4 +1,4 @@
-#include "kernel/TsHelper_Wrap.h"
+#include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "kernel/GJsComponent.h"

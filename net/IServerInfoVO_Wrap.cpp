@@ -1,4 +1,4 @@
-#include "net/IServerInfoVO_Wrap.h"
+#include "net/NetBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "net/IServerInfoVO.h"

@@ -1,4 +1,4 @@
-#include "net/IServerService_Wrap.h"
+#include "net/NetBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "net/IMessageBase.h"

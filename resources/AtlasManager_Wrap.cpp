@@ -1,4 +1,4 @@
-#include "resources/AtlasManager_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "resources/AtlasManager.h"

@@ -1,15 +1,13 @@
-#include "resources/GAllAssetLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GAllAssetLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 engine::TypeBindingInfo GAllAssetLoader_Wrap::GetRegisterInfo() {
     using L = GAllAssetLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GAssetLoader>()
+    return LoaderBinding<L, GAssetLoader>()
         .OverrideMethod("Load", [](L& l) { l.Load(); })
         .Property("Content", [](L& l) { return l.GetContent(); })
         .Build();

@@ -1,4 +1,4 @@
-#include "resources/GAssetBundleLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
 #include "resources/GAssetBundleLoader.h"
 #include "resources/WebBundleLoaderBinding.h"

@@ -1,20 +1,13 @@
-#include "resources/GAssetLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GAssetLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 engine::TypeBindingInfo GAssetLoader_Wrap::GetRegisterInfo() {
     using L = GAssetLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBaseLoader>()
-        .Method("Load", &L::Load)
-        .Method("Close", &L::Close)
-        .Method("OnTick", &L::OnTick)
-        .Method("OnLateTick", &L::OnLateTick)
-        .Method("Dispose", &L::Dispose)
+    return LoaderBindingWithLifecycle<L, GBaseLoader>(&L::Load)
         .Property("Progress", &L::GetProgress)
         .Property("IsFinished", &L::GetIsFinished)
         .Property("Content", &L::GetContent)

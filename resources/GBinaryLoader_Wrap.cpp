@@ -1,7 +1,7 @@
-#include "resources/GBinaryLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GBinaryLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
@@ -9,16 +9,8 @@ engine::TypeBindingInfo GBinaryLoader_Wrap::GetRegisterInfo() {
     using L = GBinaryLoader;
     using FormLoad = void (L::*)(const std::string&, std::shared_ptr<engine::http::WebForm>, const HeaderMap&);
     using BytesLoad = void (L::*)(const std::string&, const std::vector<uint8_t>&, const HeaderMap&);
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBaseLoader>()
-        .Method("Load", static_cast<void (L::*)()>(&L::Load))
-        .Method("Load", static_cast<FormLoad>(&L::Load))
-        .Method("Load", static_cast<BytesLoad>(&L::Load))
-        .Method("Close", &L::Close)
-        .Method("OnTick", &L::OnTick)
-        .Method("OnLateTick", &L::OnLateTick)
-        .Method("Dispose", &L::Dispose)
+    return LoaderBindingWithLifecycle<L, GBaseLoader>(static_cast<void (L::*)()>(&L::Load), static_cast<FormLoad>(&L::Load),
+                                                      static_cast<BytesLoad>(&L::Load))
         .Property("Progress", &L::GetProgress)
         .Property("LoadedBytes", &L::GetLoadedBytes)
         .Property("IsHttpError", &L::GetIsHttpError)

@@ -1,4 +1,4 @@
-#include "resources/GEditorLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
 #include "resources/GEditorLoader.h"
 #include "resources/WebBundleLoaderBinding.h"

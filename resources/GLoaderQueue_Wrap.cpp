@@ -1,4 +1,4 @@
-#include "resources/GLoaderQueue_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "resources/GLoaderQueue.h"

@@ -1,15 +1,13 @@
-#include "resources/GSceneLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GSceneLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 engine::TypeBindingInfo GSceneLoader_Wrap::GetRegisterInfo() {
     using L = GSceneLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBaseLoader>()
+    return LoaderBinding<L, GBaseLoader>()
         .Method("Close", &L::Close)
         .Method("Dispose", &L::Dispose)
         .Method("Load", &L::Load)

@@ -1,15 +1,13 @@
-#include "resources/GTextLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GTextLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 engine::TypeBindingInfo GTextLoader_Wrap::GetRegisterInfo() {
     using L = GTextLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBinaryLoader>()
+    return LoaderBinding<L, GBinaryLoader>()
         .OverrideMethod("Dispose", &L::Dispose)
         .Property("Text", &L::GetText)
         .Build();

@@ -1,15 +1,13 @@
-#include "resources/GTextureLoader_Wrap.h"
+#include "resources/ResourcesBindings.h"
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GTextureLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 engine::TypeBindingInfo GTextureLoader_Wrap::GetRegisterInfo() {
     using L = GTextureLoader;
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .Base<GBinaryLoader>()
+    return LoaderBinding<L, GBinaryLoader>()
         .OverrideMethod("Dispose", &L::Dispose)
         .Field("texture", &L::texture)
         .Build();

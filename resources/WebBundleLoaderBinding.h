@@ -3,16 +3,14 @@
 // members over their own type.
 #include <string>
 
-#include "engine/script/BindingBuilder.h"
 #include "resources/GBinaryLoader.h"
+#include "resources/LoaderBinding.h"
 
 namespace StaticBindings {
 
 template <class L>
 engine::TypeBindingInfo WebBundleLoaderBinding() {
-    return engine::BindingBuilder<L>()
-        .Constructor(engine::Overloads<L()>())
-        .template Base<GBinaryLoader>()
+    return LoaderBinding<L, GBinaryLoader>()
         .OverrideMethod("Dispose", [](L& l) { l.Dispose(); })
         .Method("FileExists", [](L& l, const std::string& path) { return l.FileExists(path); })
         .Method("ReadFile", [](L& l, const std::string& path, std::string& debugpath) { return l.ReadFile(path, debugpath); })

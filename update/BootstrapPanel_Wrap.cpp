@@ -1,4 +1,4 @@
-#include "update/BootstrapPanel_Wrap.h"
+#include "update/UpdateBindings.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/script/BindingBuilder.h"

@@ -1,4 +1,4 @@
-#include "update/Rare_GFileBundleInfo_Wrap.h"
+#include "update/UpdateBindings.h"
 
 #include "engine/core/Exception.h"
 #include "engine/script/BindingBuilder.h"

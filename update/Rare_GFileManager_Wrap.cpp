@@ -1,4 +1,4 @@
-#include "update/Rare_GFileManager_Wrap.h"
+#include "update/UpdateBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "resources/GAssetBundleLoader.h"

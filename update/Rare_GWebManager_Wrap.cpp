@@ -1,4 +1,4 @@
-#include "update/Rare_GWebManager_Wrap.h"
+#include "update/UpdateBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "update/GWebManager.h"

@@ -11,6 +11,7 @@ void Runtime::Reset() {
     clock.Reset();
     app = Application();
     screen = Screen();
+    displays = Displays();
 }
 
 }  // namespace engine

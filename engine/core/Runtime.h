@@ -3,6 +3,7 @@
 // frame driver advances it and a test resets it for a fresh world.
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Display.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ public:
     Clock clock;
     Application app;
     Screen screen;
+    Displays displays;
 
     void Reset();
 };
@@ -20,5 +22,6 @@ public:
 inline Clock& GameClock() { return Runtime::Get().clock; }
 inline Application& App() { return Runtime::Get().app; }
 inline Screen& GetScreen() { return Runtime::Get().screen; }
+inline Displays& GetDisplays() { return Runtime::Get().displays; }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -11,31 +16,65 @@ std::shared_ptr<Camera> Camera::main() {
     return nullptr;
 }
 
-// Orthographic mapping: the view spans 2 * orthographicSize world units vertically, centred
-// on the camera's position.
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(GetScreen().width), h = static_cast<float>(GetScreen().height);
+    const float x0 = std::clamp(rect.xMin(), 0.0f, 1.0f), x1 = std::clamp(rect.xMax(), 0.0f, 1.0f);
+    const float y0 = std::clamp(rect.yMin(), 0.0f, 1.0f), y1 = std::clamp(rect.yMax(), 0.0f, 1.0f);
+    return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1;
+}
+
+Vector2 Camera::HalfExtent() const {
+    float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+Vector3 Camera::Position() const {
+    auto t = transform();
+    return t ? t->position() : Vector3::zero();
+}
+
+Quaternion Camera::Rotation() const {
+    auto t = transform();
+    return t ? t->rotation() : Quaternion::identity();
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    auto t = transform();
-    Vector3 local = t ? t->InverseTransformPoint(world) : world;
-    float h = orthographicSize * 2;
-    float aspect = GetScreen().height > 0 ? float(GetScreen().width) / float(GetScreen().height) : 1;
-    float w = h * aspect;
-    return {local.x / w + 0.5f, local.y / h + 0.5f, local.z};
+    Vector3 c = Quaternion::Inverse(Rotation()) * (world - Position());
+    Vector2 half = HalfExtent();
+    float scale = orthographic ? 1 : c.z;
+    if (!orthographic && std::fabs(scale) < 1e-12f) return {0.5f, 0.5f, c.z};  // on the camera's plane
+    return {0.5f + c.x / (half.x * scale) * 0.5f, 0.5f + c.y / (half.y * scale) * 0.5f, c.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    Vector3 v = WorldToViewportPoint(world);
-    return {v.x * GetScreen().width, v.y * GetScreen().height, v.z};
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    Vector2 half = HalfExtent();
+    float scale = orthographic ? 1 : v.z;
+    Vector3 c{(v.x - 0.5f) * 2 * half.x * scale, (v.y - 0.5f) * 2 * half.y * scale, v.z};
+    return Position() + Rotation() * c;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    float h = orthographicSize * 2;
-    float aspect = GetScreen().height > 0 ? float(GetScreen().width) / float(GetScreen().height) : 1;
-    float w = h * aspect;
-    float vx = GetScreen().width > 0 ? screen.x / GetScreen().width : 0;
-    float vy = GetScreen().height > 0 ? screen.y / GetScreen().height : 0;
-    Vector3 local{(vx - 0.5f) * w, (vy - 0.5f) * h, screen.z};
-    auto t = transform();
-    return t ? t->TransformPoint(local) : local;
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect r = pixelRect();
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect r = pixelRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(Vector3 v) const {
+    Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    if (orthographic) return Ray(nearPoint, Rotation() * Vector3::forward());
+    return Ray(nearPoint, nearPoint - Position());
 }
 
 }  // namespace engine

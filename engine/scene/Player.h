@@ -2,7 +2,8 @@
 // The frame driver: owns the scenes, the objects in them and everything that runs per frame.
 // One per process (Get()); tests start from a fresh world with Reset(). Each Step runs, in
 // this order:
-//   1. the clock's new frame (engine::Runtime::Get().clock, BeginFrame with the real delta)
+//   1. the clock's new frame (engine::Runtime::Get().clock, BeginFrame with the real delta),
+//      then the input injected since the last frame (engine::Input)
 //   2. OnStarted for components that have not had their first frame
 //   3. physics: scaled delta accumulated, OnPhysicsStep once per fixed interval
 //   4. OnFrame for every enabled component of an active object
@@ -29,7 +30,8 @@ public:
     bool InFrame() const;
 
     // A fresh world: every object is released without hooks, pending calls, routines and
-    // continuations are dropped (pending delays are canceled), engine::Runtime is reset, the
+    // continuations are dropped (pending delays are canceled), engine::Runtime and engine::Input
+    // are reset, the
     // shared Random is reseeded and one empty active scene is open. Registries (scenes,
     // built-in resources, layer names) and frame callbacks stay.
     void Reset();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,7 @@ void World::Step(float realDelta) {
     } endFrame{*this};
 
     GameClock().BeginFrame(realDelta);
+    Input::Get().BeginFrame();
     RunStarts();
     RunPhysics();
     RunHookList(frames_, &SceneComponent::OnFrame);
@@ -186,6 +188,7 @@ void World::Reset() {
     ReleaseAll();
     physicsAccumulator_ = 0;
     Runtime::Get().Reset();
+    Input::Get().Reset();
     Random::Shared().InitState(Random::kDefaultSeed);
     OpenEmptyScenes();
 }

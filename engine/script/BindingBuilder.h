@@ -23,8 +23,8 @@
 //   or kind tests, anything else is chosen by count, then kind ("invalid arguments to Name").
 // - Defaults{...} gives the trailing parameters' defaults; each optional parameter adds a
 //   candidate of that count: `.Method("AddTicker", &TickRunner::AddTicker, Defaults{-1})`.
-// - Overloaded C++ members: pick each with a cast, one `.Method` per signature, in the Part's
-//   order: `.StaticMethod("Random", static_cast<int (*)(int, int)>(&Util::Random))`.
+// - Overloaded C++ members: pick each with a cast, one `.Method` per signature, in the order
+//   scripts expect: `.StaticMethod("Random", static_cast<int (*)(int, int)>(&Util::Random))`.
 // - A member may be a lambda whose first parameter is the receiver (`T&`); static members and
 //   operators take free functions or lambdas: `.Operator("op_Addition", &Add)`.
 // - Trailing parameter arrays: make the last parameter `ParamArray<E>`.
@@ -49,7 +49,8 @@
 // - A bound base class: `.Base<GBaseLoader>()` links the prototypes, so scripts reach inherited
 //   members through the base's binding. An override of a method of a non-abstract direct base
 //   is bound with OverrideMethod, which makes its callback select by count.
-// - Register the binding in the StaticBindings registration table at its listed position.
+// - Registering: declare the binding class in its folder's <Folder>Bindings.h, add its line to
+//   the folder's table (<Folder>Bindings.cpp) and its script name to kernel/BindingOrder.cpp.
 //
 // A failure inside a native member reaches the script as
 // "native exception:" + message + ",stack:" + stack.

@@ -1,6 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
 
@@ -17,6 +25,46 @@ bool Canvas::isRootCanvas() const {
     for (auto p = t->parent(); p; p = p->parent())
         if (p->gameObject() && p->gameObject()->GetComponent<Canvas>()) return false;
     return true;
+}
+
+namespace {
+// World position, rotation and a uniform world scale, under whatever parent the canvas has.
+void Place(Transform& t, Vector3 position, Quaternion rotation, float scale) {
+    t.SetPositionAndRotation(position, rotation);
+    Vector3 parentScale = t.parentPtr() ? t.parentPtr()->lossyScale() : Vector3::one();
+    auto over = [scale](float p) { return p != 0 ? scale / p : scale; };
+    t.SetLocalScale({over(parentScale.x), over(parentScale.y), over(parentScale.z)});
+}
+}  // namespace
+
+int Canvas::displayIndex() const {
+    auto camera = worldCamera.lock();
+    if (renderMode == RenderMode::ScreenSpaceOverlay || !IsAlive(camera)) return targetDisplay;
+    return camera->targetDisplay;
+}
+
+void Canvas::ApplyRootLayout() {
+    auto t = transform();
+    if (!t || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    auto rect = GetComponent<UIRect>();
+    if (!rect) rect = gameObject()->AddComponent<UIRect>();
+    const Screen& screen = GetScreen();
+    auto camera = worldCamera.lock();
+    const bool onCamera = renderMode == RenderMode::ScreenSpaceCamera && IsAlive(camera);
+    const Rect pixels = onCamera ? camera->pixelRect()
+                                 : Rect(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
+    if (auto scaler = GetComponent<CanvasScaler>()) scaleFactor = scaler->ScaleFactorFor(pixels.size(), screen.dpi);
+    if (!(scaleFactor > 0)) scaleFactor = 1;
+    rect->SetAnchorMin(Vector2::zero());
+    rect->SetAnchorMax(Vector2::zero());
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(pixels.size() / scaleFactor);
+    if (!onCamera) return Place(*t, Vector3(pixels.center().x, pixels.center().y, 0), Quaternion::identity(), scaleFactor);
+    auto ct = camera->transform();
+    const float viewHeight = camera->orthographic ? camera->orthographicSize * 2
+                                                  : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float unit = pixels.height > 0 ? viewHeight / (pixels.height / scaleFactor) : 1;
+    Place(*t, ct->position() + ct->forward() * planeDistance, ct->rotation(), unit);
 }
 
 void Canvas::ForceUpdateCanvases() { ++ForcedUpdates(); }

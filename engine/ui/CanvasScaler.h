@@ -1,6 +1,8 @@
 #pragma once
-// How a canvas scales to the screen: a reference resolution and a width/height match factor
-// (0 matches the reference width, 1 the reference height).
+// How a canvas scales to the screen. Constant pixel size: `scaleFactor`. Scale with screen
+// size: against the reference resolution, matching its width (0) or height (1) or between on
+// a logarithmic scale, or the smaller (expand) or larger (shrink) of the two ratios. Constant
+// physical size: the screen's dots per inch over 96 (96 when the screen tells none).
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneComponent.h"
 
@@ -15,11 +17,15 @@ public:
     Vector2 referenceResolution{800, 600};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;
+    float scaleFactor = 1;
+
+    float ScaleFactorFor(Vector2 screenSize, float dpi) const;
 
     void CopyFieldsTo(SceneComponent& clone) const override {
         auto& c = static_cast<CanvasScaler&>(clone);
         c.uiScaleMode = uiScaleMode, c.referenceResolution = referenceResolution;
         c.screenMatchMode = screenMatchMode, c.matchWidthOrHeight = matchWidthOrHeight;
+        c.scaleFactor = scaleFactor;
     }
 };
 

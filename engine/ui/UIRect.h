@@ -1,28 +1,59 @@
 #pragma once
-// The rectangle of a UI element: anchors, pivot, size and position relative to its anchors.
-// There is no layout pass: `rect()` is the size delta placed by the pivot, which is what the
-// shell's code reads.
+// The rectangle of a UI element, laid out in its parent's rectangle: anchors (fractions of the
+// parent's rectangle), a pivot (a fraction of its own), a size delta (its size beyond what the
+// anchors span) and an anchored position (its pivot's offset from the anchor reference point).
+//
+// The anchored position is kept in step with the transform: it is read from, and written to,
+// the transform's local x and y, so a tween or a mover that moves the transform moves the
+// rectangle too. Changing a rectangle's anchors, pivot or size delta keeps its own anchored
+// position and those of the rectangles below it (the parent's layout moves them, not they).
+// A rectangle whose parent has none is laid out in an empty rectangle at the parent's origin.
+// Main thread only.
+#include <array>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {
 
 class UIRect : public SceneComponent {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    Vector2 anchoredPosition() const;
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
 
-    Rect rect() const { return Rect(-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y); }
+    // In local space, relative to the pivot.
+    Rect rect() const;
+    // Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // The rectangle on the parent's object, or null.
+    UIRect* parentRect() const;
 
     void CopyFieldsTo(SceneComponent& clone) const override {
         auto& c = static_cast<UIRect&>(clone);
-        c.anchorMin = anchorMin, c.anchorMax = anchorMax, c.pivot = pivot;
-        c.anchoredPosition = anchoredPosition, c.sizeDelta = sizeDelta;
+        c.anchorMin_ = anchorMin_, c.anchorMax_ = anchorMax_, c.pivot_ = pivot_, c.sizeDelta_ = sizeDelta_;
     }
+
+private:
+    Vector2 AnchorReference() const;
+    template <class Change>
+    void KeepPlacement(Change change);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
 };
 
 }  // namespace engine

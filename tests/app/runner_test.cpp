@@ -83,3 +83,21 @@ TEST_F(Runner, APackageArchiveRunsOnTheAndroidPlayerOnly) {
     Result notZip = RunRunner("--frames 3 --package " + package.bundles() + "buildversion.txt --data " + data.string());
     EXPECT_EQ(notZip.code, 2) << notZip.out;
 }
+
+TEST_F(Runner, AnInputFileWithABadLineExitsTwoNamingTheLine) {
+    std::filesystem::create_directories(data);
+    const auto good = data / "good.txt", bad = data / "bad.txt";
+    std::FILE* f = std::fopen(good.c_str(), "w");
+    std::fputs("0 press 10 10\n0.05 release\n", f);
+    std::fclose(f);
+    f = std::fopen(bad.c_str(), "w");
+    std::fputs("0 press 10 10\n# fine\n0.1 hold 3\n", f);
+    std::fclose(f);
+    Result ok = RunRunner("--frames 5 --input " + good.string() + " --data " + data.string());
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    Result r = RunRunner("--frames 5 --input " + bad.string() + " --data " + data.string());
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("line 3"), std::string::npos) << r.out;
+    Result missing = RunRunner("--frames 5 --input " + (data / "none.txt").string() + " --data " + data.string());
+    EXPECT_EQ(missing.code, 2) << missing.out;
+}

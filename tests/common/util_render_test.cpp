@@ -59,11 +59,11 @@ TEST_F(RenderHelpers, SortingLayersAndLayers) {
 
 TEST_F(RenderHelpers, PreferredSize) {
     auto rect = node->AddComponent<engine::UIRect>();
-    rect->sizeDelta = {200, 50};
+    rect->SetSizeDelta({200, 50});
     auto child = SceneObject::Create("wide", node->transformPtr())->AddComponent<engine::UIRect>();
-    child->sizeDelta = {300, 10};
+    child->SetSizeDelta({300, 10});
     auto grandchild = SceneObject::Create("tall", child->transform().get())->AddComponent<engine::UIRect>();
-    grandchild->sizeDelta = {1, 90};
+    grandchild->SetSizeDelta({1, 90});
     EXPECT_EQ(Util::GetRectTransformPreferredSize(rect), engine::Vector2(200, 50));
     EXPECT_EQ(Util::GetRectTransformPreferredSize(rect, true), engine::Vector2(300, 90));
     EXPECT_EQ(Util::GetRectTransformPreferredSize(rect, false, 500), engine::Vector2(500, 50));
@@ -155,7 +155,7 @@ TEST_F(RenderHelpers, ModelPreviewEntries) {
     panel->textureNodeGameObject = SceneObject::Create("texture");
     auto texRect = panel->textureNodeGameObject->AddComponent<engine::UIRect>();
     panel->ChangeTextureSize(700);
-    EXPECT_EQ(texRect->sizeDelta, engine::Vector2(700, 700));
+    EXPECT_EQ(texRect->sizeDelta(), engine::Vector2(700, 700));
 }
 
 TEST_F(RenderHelpers, SetOrderTwiceAddsNothingMore) {
@@ -176,7 +176,7 @@ TEST_F(RenderHelpers, TouchTestCountsEveryHitNotOnlyTheFrontOne) {
         Util::SetOrder(panel->transform(), order);  // the raycaster comes before its canvas
         auto graphic = SceneObject::Create(std::string(name) + "-image", panel->transformPtr());
         graphic->transform()->SetPosition({500, 500, 0});
-        graphic->AddComponent<engine::UIRect>()->sizeDelta = {100, 100};
+        graphic->AddComponent<engine::UIRect>()->SetSizeDelta({100, 100});
         graphic->AddComponent<engine::UIGraphic>();
         return graphic;
     };

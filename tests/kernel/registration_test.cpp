@@ -1,11 +1,15 @@
-// The registration table: the own types' order, lazy loaders, the 2-D vector's value copy.
+// The registration tables: the one order, every folder's entries registered, the faults between
+// tables and order, lazy loaders, the 2-D vector's value copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <typeindex>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/script/Bind.h"
 #include "engine/script/ScriptEnv.h"
 #include "engine/script/ScriptText.h"
 #include "kernel/AutoStaticCodeRegister.h"
@@ -86,6 +90,94 @@ TEST(Registration, RegistersEngineTypesThenOwnTypesLazily) {
     }
     EXPECT_LT(lastEngine, firstOwn);
     EXPECT_NE(std::find(log.begin(), log.end(), "loader:EnterFrameTimer"), log.end());
+}
+
+TEST(Registration, EveryTableEntryIsRegistered) {
+    const auto tables = StaticBindings::AutoStaticCodeRegister::Tables();
+    EXPECT_EQ(StaticBindings::AutoStaticCodeRegister::Faults(tables, StaticBindings::AutoStaticCodeRegister::Order()),
+              std::vector<std::string>{});
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    const auto& log = env.RegistrationLog();
+    size_t entries = 0;
+    for (const auto& table : tables) {
+        EXPECT_FALSE(table.entries.empty()) << table.folder;
+        for (const auto& entry : table.entries) {
+            ++entries;
+            EXPECT_NE(std::find(log.begin(), log.end(), "loader:" + std::string(entry.fullName)), log.end())
+                << entry.fullName << " of the " << table.folder << " table";
+        }
+    }
+    EXPECT_EQ(env.LoaderCount(), entries);
+}
+
+// Stand-ins for bound types: each table entry registers one of them under its name.
+struct TypeA {};
+struct TypeB {};
+struct TypeC {};
+struct Empty_Wrap {
+    static engine::TypeBindingInfo GetRegisterInfo() { return {}; }
+};
+constexpr engine::BindingEntry kA{"A", &engine::Bind<TypeA, Empty_Wrap>};
+constexpr engine::BindingEntry kB{"B", &engine::Bind<TypeB, Empty_Wrap>};
+constexpr engine::BindingEntry kOtherB{"B", &engine::Bind<TypeC, Empty_Wrap>};
+constexpr engine::BindingEntry kC{"C", &engine::Bind<TypeC, Empty_Wrap>};
+
+struct TableCase {
+    const char* what;
+    std::vector<engine::BindingEntry> first, second;  // the "one" and "two" tables
+    std::vector<std::string_view> order;
+    std::vector<std::string> faults;
+    std::vector<std::string> registered;  // what a build that goes on registers, in order
+};
+
+const TableCase kTableCases[] = {
+    {"agreeing", {kB, kA}, {kC}, {"C", "A", "B"}, {}, {"loader:C", "loader:A", "loader:B"}},
+    {"listed but unbound", {kA}, {}, {"A", "Later"}, {}, {"loader:A"}},
+    {"bound but unlisted", {kA, kC}, {kB}, {"B", "A"},
+     {"C is bound in the one table but has no place in the binding order"}, {"loader:B", "loader:A"}},
+    {"claimed by two tables", {kA, kB}, {kOtherB}, {"A", "B"},
+     {"B is bound in both the one and the two table"}, {"loader:A", "loader:B"}},
+    {"claimed twice in one table", {kB, kOtherB}, {}, {"B"}, {"B is bound twice in the one table"}, {"loader:B"}},
+};
+
+TEST(Registration, TablesAndOrderAreCheckedAgainstEachOther) {
+    for (const TableCase& c : kTableCases) {
+        SCOPED_TRACE(c.what);
+        const StaticBindings::FolderBindings tables[] = {{"one", c.first}, {"two", c.second}};
+        EXPECT_EQ(StaticBindings::AutoStaticCodeRegister::Faults(tables, c.order), c.faults);
+
+        engine::LogCapture capture;
+        engine::ScriptEnv env(nullptr, -1);
+#ifndef NDEBUG
+        if (!c.faults.empty()) {
+            // A debug build refuses to start with a fault and registers nothing.
+            EXPECT_THROW(StaticBindings::AutoStaticCodeRegister::RegisterTables(env, tables, c.order),
+                         engine::InvalidOperationException);
+            EXPECT_EQ(env.LoaderCount(), 0u);
+            continue;
+        }
+#endif
+        StaticBindings::AutoStaticCodeRegister::RegisterTables(env, tables, c.order);
+        EXPECT_EQ(env.RegistrationLog(), c.registered);
+        for (const std::string& fault : c.faults) EXPECT_TRUE(capture.Contains(fault)) << fault;
+        if (c.faults.empty()) {
+            EXPECT_TRUE(capture.Messages(engine::LogLevel::Error).empty());
+        }
+    }
+}
+
+TEST(Registration, ANameClaimedTwiceGoesToTheFirstClaim) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build refuses the tables";
+#endif
+    const std::vector<engine::BindingEntry> one = {kB}, two = {kOtherB};
+    const StaticBindings::FolderBindings tables[] = {{"one", one}, {"two", two}};
+    const std::vector<std::string_view> order = {"B"};
+    engine::LogCapture capture;
+    engine::ScriptEnv env(nullptr, -1);
+    StaticBindings::AutoStaticCodeRegister::RegisterTables(env, tables, order);
+    ASSERT_NE(env.TypeFor(std::type_index(typeid(TypeB))), nullptr);
+    EXPECT_EQ(env.TypeFor(std::type_index(typeid(TypeC))), nullptr);
 }
 
 TEST(Registration, ASecondLoaderForATypeIsAnError) {

@@ -1,4 +1,4 @@
-#include "ui/screen/UICustomGraphicRaycaster_Wrap.h"
+#include "ui/screen/UIScreenBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"

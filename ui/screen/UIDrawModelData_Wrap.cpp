@@ -1,4 +1,4 @@
-#include "ui/screen/UIDrawModelData_Wrap.h"
+#include "ui/screen/UIScreenBindings.h"
 
 #include "engine/script/BindingBuilder.h"
 #include "ui/screen/UIDrawModelData.h"

@@ -29,7 +29,7 @@ void UIDrawModelPanelVO::ChangeTextureSize(int32_t size) {
     if (!engine::IsAlive(textureNodeGameObject)) throw engine::NullReferenceException();
     auto rect = textureNodeGameObject->GetComponent<engine::UIRect>();
     if (!rect) throw engine::InvalidCastException("The texture node has no UI rectangle.");
-    rect->sizeDelta = {static_cast<float>(size), static_cast<float>(size)};
+    rect->SetSizeDelta({static_cast<float>(size), static_cast<float>(size)});
 }
 
 std::string UIDrawModelPanelVO::GetPath() const {

@@ -1,4 +1,4 @@
-#include "ui/screen/UIRoot_Wrap.h"
+#include "ui/screen/UIScreenBindings.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"

@@ -1,0 +1,42 @@
+// Bindings of the engine's asset handles and application facts that the game's scripts read:
+// loaded text assets and sprites, and the application (facts, quit).
+#include "engine/assets/TextAsset.h"
+#include "engine/bindings/ApplicationFacts.h"
+#include "engine/bindings/EngineBindings.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/script/BindingBuilder.h"
+
+namespace StaticBindings {
+
+engine::TypeBindingInfo engine_TextAsset_Wrap::GetRegisterInfo() {
+    using engine::TextAsset;
+    return engine::BindingBuilder<TextAsset>()
+        .NoConstructor()
+        .Property("text", [](const TextAsset& t) { return t.text(); })
+        .Property("bytes", [](const TextAsset& t) { return t.bytes(); })
+        .Property("name", [](const TextAsset& t) { return t.GetName(); })
+        .Build();
+}
+
+engine::TypeBindingInfo engine_Sprite_Wrap::GetRegisterInfo() {
+    using engine::Sprite;
+    return engine::BindingBuilder<Sprite>()
+        .NoConstructor()
+        .Property("name", [](const Sprite& s) { return s.GetName(); })
+        .Build();
+}
+
+engine::TypeBindingInfo engine_Application_Wrap::GetRegisterInfo() {
+    return engine::BindingBuilder<ApplicationFacts>()
+        .NoConstructor()
+        .StaticMethod("Quit", [] { engine::App().Quit(); })
+        .StaticProperty("platform", [] { return std::string(engine::RuntimePlatformName(engine::App().platform)); })
+        .StaticProperty("version", [] { return engine::App().version; })
+        .StaticProperty("isMobilePlatform", [] { return engine::App().IsMobilePlatform(); })
+        .StaticProperty("persistentDataPath", [] { return engine::App().persistentDataPath; })
+        .StaticProperty("streamingAssetsPath", [] { return engine::App().streamingAssetsPath; })
+        .Build();
+}
+
+}  // namespace StaticBindings

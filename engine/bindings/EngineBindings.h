@@ -1,0 +1,36 @@
+#pragma once
+// The binding classes of the engine layer's types that scripts need (script names under the
+// namespace "engine": native.engine.Vector2): values in EngineMathBindings.cpp, scene objects
+// in EngineSceneBindings.cpp, assets and application facts in EngineAssetBindings.cpp; listed,
+// with their script names, in EngineBindings.cpp.
+#include "engine/script/BindingTable.h"
+
+namespace engine {
+class ScriptEnv;
+struct TypeBindingInfo;
+}  // namespace engine
+
+namespace StaticBindings {
+
+struct engine_Application_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_ByteArray_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Color_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Quaternion_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Rect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_SceneComponent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_SceneObject_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Sprite_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_TextAsset_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Transform_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Vector2_Wrap {
+    static engine::TypeBindingInfo GetRegisterInfo();
+    // Moves 2-D vectors across the bridge by value; registered right after the type's loader.
+    static void InitValueCopy(engine::ScriptEnv& env);
+};
+struct engine_Vector3_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
+// The engine types scripts see.
+engine::BindingTable EngineBindings();
+
+}  // namespace StaticBindings

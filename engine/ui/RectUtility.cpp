@@ -1,0 +1,38 @@
+#include "engine/ui/RectUtility.h"
+
+#include "engine/math/Plane.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine::RectUtility {
+
+Ray ScreenPointToRay(const Camera* camera, Vector2 screen) {
+    if (camera) return camera->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+    return Ray(Vector3(screen.x, screen.y, -100), Vector3::forward());
+}
+
+std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UIRect& rect, Vector2 screen, const Camera* camera) {
+    SceneObject* o = rect.sceneObject();
+    if (!o) return std::nullopt;
+    const Transform& t = *o->transformPtr();
+    Ray ray = ScreenPointToRay(camera, screen);
+    Plane plane(t.rotation() * Vector3::back(), t.position());
+    float enter = 0;
+    if (!plane.Raycast(ray, enter)) return std::nullopt;
+    return ray.GetPoint(enter);
+}
+
+std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UIRect& rect, Vector2 screen, const Camera* camera) {
+    auto world = ScreenPointToWorldPointInRectangle(rect, screen, camera);
+    if (!world) return std::nullopt;
+    return static_cast<Vector2>(rect.sceneObject()->transformPtr()->InverseTransformPoint(*world));
+}
+
+bool RectangleContainsScreenPoint(const UIRect& rect, Vector2 screen, const Camera* camera) {
+    auto local = ScreenPointToLocalPointInRectangle(rect, screen, camera);
+    return local && rect.rect().Contains(*local);
+}
+
+}  // namespace engine::RectUtility

@@ -1,0 +1,88 @@
+#include "engine/ui/UIRect.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+Rect ParentRectOf(const UIRect& r) {
+    UIRect* p = r.parentRect();
+    return p ? p->rect() : Rect();
+}
+
+// The rectangle and every rectangle below it reached through rectangles, parents first.
+void CollectPlaced(UIRect& r, std::vector<std::pair<UIRect*, Vector2>>& out) {
+    out.emplace_back(&r, r.anchoredPosition());
+    Transform* t = r.sceneObject() ? r.sceneObject()->transformPtr() : nullptr;
+    if (!t) return;
+    for (auto& child : t->children())
+        if (auto c = child->GetComponent<UIRect>()) CollectPlaced(*c, out);
+}
+
+}  // namespace
+
+UIRect* UIRect::parentRect() const {
+    SceneObject* o = sceneObject();
+    Transform* parent = o && o->transformPtr() ? o->transformPtr()->parentPtr() : nullptr;
+    SceneObject* po = parent ? parent->sceneObject() : nullptr;
+    return po ? po->GetComponent<UIRect>().get() : nullptr;
+}
+
+Vector2 UIRect::AnchorReference() const {
+    Rect parent = ParentRectOf(*this);
+    Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parent.position() + Vector2::Scale(parent.size(), anchor);
+}
+
+Rect UIRect::rect() const {
+    Vector2 size = Vector2::Scale(ParentRectOf(*this).size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-Vector2::Scale(pivot_, size), size);
+}
+
+Vector2 UIRect::anchoredPosition() const {
+    SceneObject* o = sceneObject();
+    Vector2 local = o ? static_cast<Vector2>(o->transformPtr()->localPosition()) : Vector2::zero();
+    return local - AnchorReference();
+}
+
+void UIRect::SetAnchoredPosition(Vector2 v) {
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    Transform* t = o->transformPtr();
+    Vector2 p = AnchorReference() + v;
+    t->SetLocalPosition({p.x, p.y, t->localPosition().z});
+}
+
+template <class Change>
+void UIRect::KeepPlacement(Change change) {
+    std::vector<std::pair<UIRect*, Vector2>> placed;
+    CollectPlaced(*this, placed);
+    change();
+    for (auto& [r, position] : placed) r->SetAnchoredPosition(position);
+}
+
+void UIRect::SetAnchorMin(Vector2 v) { KeepPlacement([&] { anchorMin_ = v; }); }
+void UIRect::SetAnchorMax(Vector2 v) { KeepPlacement([&] { anchorMax_ = v; }); }
+void UIRect::SetPivot(Vector2 v) { KeepPlacement([&] { pivot_ = v; }); }
+void UIRect::SetSizeDelta(Vector2 v) { KeepPlacement([&] { sizeDelta_ = v; }); }
+
+std::array<Vector3, 4> UIRect::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+            Vector3(r.xMax(), r.yMin(), 0)};
+}
+
+std::array<Vector3, 4> UIRect::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    SceneObject* o = sceneObject();
+    if (o)
+        for (auto& c : corners) c = o->transformPtr()->TransformPoint(c);
+    return corners;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The vertices and triangles a UI graphic builds its mesh from, handed to its mesh rebuild and
+// then to each mesh modifier on its object. Besides indexed triangles it reads and writes the
+// "triangle stream": three vertices per triangle, in index order (a quad is six).
+// Indices out of range raise ArgumentOutOfRangeException.
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/UIVertex.h"
+
+namespace engine {
+
+class UIVertexBuffer {
+public:
+    void Clear() {
+        vertices_.clear();
+        indices_.clear();
+    }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    int indexCount() const { return static_cast<int>(indices_.size()); }
+
+    void AddVertex(const UIVertex& v) { vertices_.push_back(v); }
+    void AddVertex(Vector3 position, Color32 color, Vector4 uv0);
+    void AddTriangle(int a, int b, int c);
+    // Four corners in order; two triangles 0-1-2 and 2-3-0.
+    void AddQuad(const UIVertex (&quad)[4]);
+
+    UIVertex GetVertex(int i) const;
+    void SetVertex(const UIVertex& v, int i);
+
+    // Replaces `out` with the triangle stream.
+    void GetTriangleStream(std::vector<UIVertex>& out) const;
+    // Appends a triangle stream (its length a multiple of three) as new vertices and triangles.
+    void AddTriangleStream(const std::vector<UIVertex>& stream);
+    // Replaces everything with these vertices and indices.
+    void SetVerticesAndIndices(std::vector<UIVertex> vertices, std::vector<int> indices);
+
+    const std::vector<UIVertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+
+private:
+    void Check(int i, const char* what) const;
+    std::vector<UIVertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

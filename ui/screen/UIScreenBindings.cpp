@@ -1,0 +1,22 @@
+#include "ui/screen/UIScreenBindings.h"
+
+#include "engine/script/Bind.h"
+#include "ui/screen/UICustomGraphicRaycaster.h"
+#include "ui/screen/UIDrawModelData.h"
+#include "ui/screen/UIDrawModelPanelVO.h"
+#include "ui/screen/UIRoot.h"
+
+namespace StaticBindings {
+
+engine::BindingTable UIScreenBindings() {
+    using engine::Bind;
+    static constexpr engine::BindingEntry table[] = {
+        {"UIRoot", &Bind<UIRoot, UIRoot_Wrap>},
+        {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
+        {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
+        {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
+    };
+    return table;
+}
+
+}  // namespace StaticBindings

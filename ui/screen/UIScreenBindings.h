@@ -1,0 +1,20 @@
+#pragma once
+// The binding classes of the UI root and the draw-model panel types. Each is defined in its
+// X_Wrap.cpp and listed with its script name in UIScreenBindings.cpp.
+#include "engine/script/BindingTable.h"
+
+namespace engine {
+struct TypeBindingInfo;
+}
+
+namespace StaticBindings {
+
+struct UICustomGraphicRaycaster_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIDrawModelData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIDrawModelPanelVO_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIRoot_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
+// This folder's bound types.
+engine::BindingTable UIScreenBindings();
+
+}  // namespace StaticBindings
