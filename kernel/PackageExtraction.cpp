@@ -32,6 +32,7 @@ void ApplicationKernel::CheckExtractResource() {
         return;
     }
     auto fm = Rare::GFileManager::GetInstance();
+    fm->TidyDataFolder();
     auto self = Weak();
     ReadText(fm->GetBuildVersionConfigStreamingAssetsPath(), "the package build version", [self](const std::string& text) {
         auto k = self.lock();

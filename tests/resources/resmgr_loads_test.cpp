@@ -181,8 +181,11 @@ TEST_F(Downloads, ACheckedDownloadLoadsWithItsDependency) {
     EXPECT_EQ(text->text(), "far\n");
     EXPECT_EQ(manager_->ReferenceCountOf("remote"), 1);
     EXPECT_EQ(manager_->ReferenceCountOf("base"), 1);
-    // Handed to the catalogue under its file name: stored, read from the data folder next time.
-    EXPECT_EQ(Rare::GFileManager::GetInstance()->GetBundleInfo("remote.ab")->location, Rare::BundleStorageLocation::STORAGE);
+    // Handed to the catalogue under its file name: stored, read from the data folder next time,
+    // once the file is durable (on a writer thread).
+    ASSERT_TRUE(FrameUntil([&] {
+        return Rare::GFileManager::GetInstance()->GetBundleInfo("remote.ab")->location == Rare::BundleStorageLocation::STORAGE;
+    }));
     EXPECT_EQ(manager_->GetAssetBundlePath("remote"), DataFolder() + "remote_h.ab");
     EXPECT_EQ(engine::files::ReadBytes(DataFolder() + "remote_h.ab"), bytes_);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "common/Util.h"
 #include "engine/core/Files.h"
@@ -64,6 +65,9 @@ protected:
             if (done()) return true;
             engine::GameClock().SetTime(engine::GameClock().Time() + 0.016f);
             TickRunner::GetInstance()->Update();
+            // Files are made durable on writer threads: without a transfer to wait for, give
+            // them real time.
+            if (engine::http::HttpClient::Get().activeCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine::http::HttpClient::Get().Wait(1);
         }
         return done();

@@ -219,7 +219,12 @@ TEST_F(Downloads, AFileThatFailsEverywhereLeavesItsRecordAndOldFile) {
     EXPECT_EQ(m->GetBundleInfo("x.ab")->Output(), "x.ab|x_1.ab|3|h1|2|t|0");
     EXPECT_EQ(ReadData("x_1.ab"), "old");
     EXPECT_FALSE(engine::files::FileExists(DataFile("x_2.ab")));
-    EXPECT_EQ(catalogueAtEnd, "x.ab|x_1.ab|3|h1|2|t|0\nok.ab|ok_2.ab|2|h|2|t|0\n");
+    // The update did not arrive whole: the catalogue on disk stays on the old build, while the
+    // record in memory and the side record know the file that did arrive.
+    EXPECT_EQ(catalogueAtEnd, "x.ab|x_1.ab|3|h1|2|t|0\n");
+    EXPECT_EQ(m->GetBundleInfo("ok.ab")->location, BundleStorageLocation::STORAGE);
+    EXPECT_EQ(ReadData("ok_2.ab"), "ok");
+    EXPECT_EQ(ReadData("bundleFiles.pending.txt"), "arrived|ok_2.ab|ok.ab|ok_2.ab|2|h|2|t|0\n");
 }
 
 TEST_F(Downloads, AWrongSizeOrDigestFailsLikeAFailedRequest) {
@@ -347,6 +352,8 @@ TEST_F(HotUpdate, FetchedBundlesAreKeptOnlyForServerRecords) {
     EXPECT_EQ(m->GetStorageBundlesInfo()->Count(), 0u);
     EXPECT_FALSE(m->IsWriteBundleInfoDirty());
     m->WriteBundleToStorageAndUpdateBundleInfo("a.ab", bytes);
+    EXPECT_EQ(m->GetBundleInfo("a.ab"), nullptr);  // not STORAGE before its file is durable
+    ASSERT_TRUE(PumpUntil([&] { return m->GetBundleInfo("a.ab") != nullptr; }));
     EXPECT_EQ(ReadData("a_9.ab"), "abc");
     EXPECT_EQ(m->GetBundleInfo("a.ab")->location, BundleStorageLocation::STORAGE);
     EXPECT_TRUE(m->IsWriteBundleInfoDirty());
@@ -361,6 +368,7 @@ TEST_F(HotUpdate, AFetchedBundleThatCannotBeWrittenStaysOnTheServer) {
     m->UpdateCDNBundleInfo(Record("a.ab|a_9.ab|3|h|3|t|1"));
     engine::files::CreateDirectory(DataFile("a_9.ab"));
     m->WriteBundleToStorageAndUpdateBundleInfo("a.ab", std::vector<uint8_t>{'a'});
+    PumpFrames(100);
     EXPECT_EQ(m->GetBundleInfo("a.ab"), nullptr);
     EXPECT_EQ(m->GetCDNBundlesInfo()->Find("a.ab")->location, BundleStorageLocation::CDN);
     EXPECT_FALSE(m->IsWriteBundleInfoDirty());
