@@ -25,9 +25,10 @@ fi
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DQM_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j"$JOBS"
-# The tests that start no script engine. The runner's tests are left out: they start the runner
-# as a child process, which the shell cannot run without the emulator.
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 300 -LE script -E '^Runner\.'
+# The tests that start no script engine. Those that start the runner as a child process (the
+# runner's own, the hot-update kill test) are left out: the shell cannot run it without the
+# emulator; the runner runs below.
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 300 -LE script -E '^(Runner|HotUpdateKill)\.'
 # The whole runner once: the demo package boots offline and its entry module runs to its end.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
