@@ -1,8 +1,8 @@
 #pragma once
 // The boot component of the first scene: sets the process and screen up, starts the start-up
 // chain (package extraction, resource manager, catalogue, configuration, boot panel, UI root,
-// script host) and pumps the tick list every frame. It also holds the process-wide statics
-// that other subsystems and the scripts read and write; they live for the whole process.
+// script host) and pumps the tick list every frame. The process-wide values that other
+// subsystems read and write live in KernelState.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 
@@ -18,6 +19,9 @@ class ApplicationTs;
 class GResManager;
 namespace DOVoruruvod {
 class ObjectPoolManager;
+}
+namespace Rare {
+struct BuildVersion;
 }
 
 class ApplicationKernel : public engine::SceneComponent {
@@ -29,14 +33,8 @@ public:
     std::string testScene;
     OnNativeMessageReceive onNativeMessageReceive;
 
-    // Build versions in their normalised text form.
-    inline static std::string runtimeBuildVersion;
-    inline static std::string streamingBuildVersion;
-    inline static std::string persistentBuildVersion;
-    inline static std::string onlineBuildVersion;
-    inline static bool isDebugEnvironment = false;
-    // The notch height the scripts report.
-    inline static int32_t height = 0;
+    // The build versions, the environment flag and the notch height are in KernelState; the
+    // binding shows them to scripts as this class's static fields.
 
     static void OnInitSuccessful(const std::optional<std::string>& height);
     static std::shared_ptr<ApplicationTs> GetApplicationTs() { return appTs; }
@@ -73,8 +71,12 @@ private:
         std::string packageCatalogue;
     };
 
+    void OnPackageBuildVersionRead(const std::string& text);
+    void OnDataBuildVersionRead(const Rare::BuildVersion& package, const std::string& stored);
     void OnExtractResource();
     void CopyTsFiles();
+    void OnPackageCatalogueRead(const std::string& packageText);
+    void OnDataCatalogueRead(const std::string& dataText);
     void FinishExtraction();
     void OnConfigurationRead();
     void OnBootPanelDone();
@@ -89,4 +91,9 @@ private:
     inline static std::shared_ptr<ApplicationTs> appTs;
     inline static std::shared_ptr<DOVoruruvod::ObjectPoolManager> objPoolManager;
     inline static std::shared_ptr<GResManager> resManager;
+    inline static const bool joinsReset_ = engine::JoinsReset([] {
+        appTs.reset();
+        objPoolManager.reset();
+        resManager.reset();
+    });
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 #include "kernel/NativeGlobal.h"
@@ -37,7 +38,7 @@ public:
     Callback lateUpdateDelegate;
     NativeGlobal::JsDebugger _JsDebugger = NativeGlobal::JsDebugger::Block;
 
-    // The host that ran the creation last; never cleared.
+    // The host that ran the creation last; cleared by the frame driver's reset.
     inline static std::shared_ptr<ApplicationTs> _Instance;
 
     // The environment of _Instance; null while there is none or after it was disposed.
@@ -67,4 +68,7 @@ private:
     std::unique_ptr<engine::ScriptEnv> env_;
     std::shared_ptr<JsEnvHandle> handle_;
     int collector_ = 0;  // the process's forced collections reach this environment
+
+    static void ResetProcessState();
+    inline static const bool joinsReset_ = engine::JoinsReset(&ApplicationTs::ResetProcessState);
 };

@@ -13,7 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tcp/SocketException.h"
 #include "engine/tcp/TcpClient.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
 #include "net/ReceiveQueue.h"

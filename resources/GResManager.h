@@ -34,7 +34,7 @@
 #include "engine/render/VideoClip.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "resources/AppConfigJSONData.h"
 #include "resources/AtlasInfo.h"
 #include "resources/LoadedAssetBundle.h"

@@ -22,7 +22,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Md5.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GAssetBundleLoader.h"
 #include "resources/GBinaryLoader.h"
 #include "resources/GLoaderQueue.h"
@@ -67,7 +67,7 @@ void GFileManager::CompareCDNBuildVersion(const std::string& cdnBuildVersionURL,
     server->OnLoadComplete += [self, check, read](std::shared_ptr<GBaseLoader> l) {
         if (!read("the server's", TextOf(l), check->server)) return;
         self->cdnBuildVersion = check->server->Normalised();
-        ApplicationKernel::onlineBuildVersion = self->cdnBuildVersion;
+        KernelState::onlineBuildVersion = self->cdnBuildVersion;
     };
     auto storage = TextLoader(GetInstance()->GetBuildVersionConfigPersistentDataPath());
     storage->OnLoadComplete += [self, check, read](std::shared_ptr<GBaseLoader> l) {

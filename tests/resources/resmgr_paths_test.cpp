@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "tests/resources/resmgr_fixture.h"
 
 namespace resmgr_test {
@@ -86,10 +86,10 @@ TEST_F(Config, EnvironmentSelectsItsListAndDirectory) {
     EXPECT_EQ(manager_->GetAssetBundlesCDNPath(), (std::vector<std::string>{"http://r1/Android/release/1.0", "http://r2Android/release/1.0"}));
     EXPECT_EQ(manager_->GetDefaultAssetBundlesCDNPath(), "http://r1/Android/release/1.0");
     EXPECT_TRUE(manager_->AppConfig()->DeclaresMd5BundleHash());
-    ApplicationKernel::isDebugEnvironment = true;
+    KernelState::isDebugEnvironment = true;
     EXPECT_EQ(manager_->GetAssetBundlesCDNPath(), (std::vector<std::string>{"http://d1/Android/debug/1.0"}));
     EXPECT_EQ(manager_->GetDefaultAssetBundlesCDNPath(), "http://d1/Android/debug/1.0");
-    ApplicationKernel::isDebugEnvironment = false;
+    KernelState::isDebugEnvironment = false;
     EXPECT_EQ(manager_->GetPanelShowDownLoadSize(), 2);
 }
 
