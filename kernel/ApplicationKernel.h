@@ -4,6 +4,13 @@
 // script host) and pumps the tick list every frame. The process-wide values that other
 // subsystems read and write live in KernelState.
 // Main thread only.
+//
+// Where each group lives:
+//   ApplicationKernel.cpp   creation (process and screen set-up), the per-frame pump, the
+//                           Android-side receivers
+//   PackageExtraction.cpp   the package's build version against the data folder's, extraction
+//   StartupChain.cpp        resource manager to boot panel to UI root to script host
+//   kernel/state/KernelState.h  the statics other subsystems read and write
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -92,7 +92,9 @@ void ApplicationTs::InitStart() {
         return;
     }
     engine::log::Info("JsEnv do jscode!");
+    entryOutcome_ = EntryOutcome::Failed;  // until the require returns
     env_->RunScript("require('GameMain')", "chunk");
+    entryOutcome_ = EntryOutcome::Ran;
 }
 
 void ApplicationTs::OnFrame() {

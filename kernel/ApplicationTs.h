@@ -27,6 +27,9 @@ private:
 
 class ApplicationTs : public engine::SceneComponent {
 public:
+    // How the entry module's last evaluation ended (the runner's exit code tells them apart).
+    enum class EntryOutcome { NotRun, Ran, Failed };
+
     using Callback = engine::Delegate<void()>;
     using LoaderFactory = std::function<std::shared_ptr<engine::IScriptLoader>()>;
 
@@ -58,6 +61,7 @@ public:
     void OnDestroyed() override;
 
     engine::ScriptEnv* env() const { return env_.get(); }
+    EntryOutcome entryOutcome() const { return entryOutcome_; }
 
     // Which script loader the environment reads modules through: the bundle script loader
     // unless a test or tool sets another.
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<engine::ScriptEnv> env_;
     std::shared_ptr<JsEnvHandle> handle_;
     int collector_ = 0;  // the process's forced collections reach this environment
+    EntryOutcome entryOutcome_ = EntryOutcome::NotRun;
 
     static void ResetProcessState();
     inline static const bool joinsReset_ = engine::JoinsReset(&ApplicationTs::ResetProcessState);

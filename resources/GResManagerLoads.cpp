@@ -43,6 +43,9 @@ void GResManager::StartBundleLoader(const std::string& assetBundleName) {
     std::weak_ptr<GResManager> self = engine::SharedFrom(this);
     if (auto web = std::dynamic_pointer_cast<GAssetBundleLoader>(loader)) {
         web->SetKeepDownloadedBytes(true);
+        // Nothing past the catalogue's size is worth receiving.
+        if (auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(assetBundleName + VARIANT); info && info->byteSize > 0)
+            web->SetMaxBytes(static_cast<uint64_t>(info->byteSize));
         web->SetContentCheck([self, assetBundleName](const GBinaryLoader& l) {
             auto manager = self.lock();
             auto bytes = l.GetContentBytes();

@@ -245,8 +245,10 @@ std::shared_ptr<GBinaryLoader> GFileManager::MakeBundleDownload(const std::vecto
     for (const auto& base : bases) urls.push_back(Join(base, record.nameWithHash));
     loader->SetUrl(urls.front());
     loader->SetFallbackUrl(std::move(urls));
-    // A file of the wrong size or digest fails like a failed request, so the next base is tried.
+    // A file of the wrong size or digest fails like a failed request, so the next base is tried;
+    // a body past the size is cut off as it arrives.
     const int64_t size = record.byteSize;
+    if (size > 0) loader->SetMaxBytes(static_cast<uint64_t>(size));
     const std::string hash = record.HashOrEmpty();
     const bool md5 = ResourcePathSource::Get().Md5BundleHash();
     loader->SetContentCheck([size, hash, md5](const GBinaryLoader& l) {

@@ -63,6 +63,9 @@ TEST_F(Config, FileCasesGiveRecordOrDefaults) {
         {"", false, 0, true},
         {std::nullopt, false, 0, true},  // no file: the loader fails
         {"not json {", false, 0, true},
+        // Numbers out of range are parse errors like any other.
+        {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/"], "x": 1e999})", false, 0, true},
+        {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/"], "x": -1e400})", false, 0, true},
         {"[1, 2]", false, 0, true},
         {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/", "b/", "c/"], "hot_update_cdn_debug": ["d/"]})", true, 3, false},
         {R"({"hot_update_enabled": "yes", "hot_update_cdn_release": []})", false, 0, true},

@@ -2,8 +2,8 @@
 // An in-process TCP server on 127.0.0.1 with a port the OS picks, for connection tests and
 // benchmarks. It accepts or stalls the handshake (a full backlog that is never accepted), and
 // towards its newest client it writes packets whole, split into single bytes or coalesced into
-// one write, closes mid-packet, floods it with packets as fast as it reads, and can echo every
-// packet it receives.
+// one write, closes or resets the connection mid-packet, floods it with packets as fast as it
+// reads, and can echo every packet it receives.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -63,6 +63,8 @@ public:
     void Flood(size_t count, size_t body);
     // Bytes of the flood the client's socket has taken so far.
     size_t FloodWritten() const;
+    // Writes, then aborts the connection: a reset instead of an orderly close.
+    void WriteThenReset(Bytes bytes);
     void CloseClients();
 
     // Everything the clients sent, in arrival order.
