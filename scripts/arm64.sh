@@ -8,7 +8,7 @@ BUILD_DIR=${BUILD_DIR:-build-arm64}
 JOBS=${JOBS:-$(nproc)}
 NATIVE=(g++-aarch64-linux-gnu qemu-user)
 ARM64=(libgtest-dev libgmock-dev libjavascriptcoregtk-4.1-dev libcurl4-openssl-dev libzip-dev
-       libpcre2-dev libssl-dev zlib1g-dev libfreetype-dev)
+       libpcre2-dev libssl-dev zlib1g-dev libfreetype-dev libdw-dev)
 missing=()
 for p in "${NATIVE[@]}" "${ARM64[@]/%/:arm64}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
