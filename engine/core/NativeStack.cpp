@@ -2,12 +2,16 @@
 
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Demangle.h"
 
@@ -26,8 +30,7 @@ int NoSeparateDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const ch
     return -1;
 }
 
-// A fresh view of the modules mapped now: libraries loaded since the last stack text count
-// too, and nothing is shared between threads.
+// A view of the modules mapped now.
 DwflSession OpenOwnProcess() {
     static const Dwfl_Callbacks callbacks = {
         .find_elf = dwfl_linux_proc_find_elf,
@@ -125,14 +128,63 @@ void DescribeFrame(std::ostringstream& os, Dwfl* dwfl, uintptr_t returnAddress) 
     os << "  at " << (path ? path : "?") << "+0x" << std::hex << (returnAddress - start) << std::dec << "\n";
 }
 
+// How many times a library has been mapped into the process so far.
+unsigned long long LibraryLoads() {
+    unsigned long long loads = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            *static_cast<unsigned long long*>(out) = info->dlpi_adds;
+            return 1;
+        },
+        &loads);
+    return loads;
+}
+
 }  // namespace
 
 std::string DescribeNativeFrames(std::span<void* const> returnAddresses) {
     if (returnAddresses.empty()) return {};
-    DwflSession dwfl = OpenOwnProcess();
-    std::ostringstream os;
-    for (void* address : returnAddresses) DescribeFrame(os, dwfl.get(), reinterpret_cast<uintptr_t>(address));
-    return os.str();
+    // One view of the process, and each frame's text once made, serve every stack text:
+    // opening a view reads each module's tables again and finding a frame's inlined callers
+    // walks its compile unit, milliseconds in a large binary, which a script raising errors in
+    // a loop would pay on every error. It is a cache of what the process maps, not state
+    // anyone sees; a library loaded since drops it. The debug library is not thread-safe.
+    constexpr size_t kMaxCachedFrames = 4096;
+    struct Cache {
+        std::mutex mutex;
+        DwflSession dwfl;
+        unsigned long long loads = 0;
+        std::unordered_map<uintptr_t, std::string> frames;
+    };
+    // Never destroyed: threads the process does not join (the TCP I/O threads) may still
+    // describe a stack while statics are torn down at exit.
+    union Immortal {
+        Cache cache;
+        Immortal() : cache() {}
+        ~Immortal() {}
+    };
+    static Immortal immortal;
+    Cache& c = immortal.cache;
+    std::lock_guard lock(c.mutex);
+    const unsigned long long loads = LibraryLoads();
+    if (!c.dwfl || loads != c.loads) {
+        c.dwfl = OpenOwnProcess();
+        c.loads = loads;
+        c.frames.clear();
+    }
+    std::string text;
+    for (void* address : returnAddresses) {
+        const auto at = reinterpret_cast<uintptr_t>(address);
+        auto it = c.frames.find(at);
+        if (it == c.frames.end()) {
+            if (c.frames.size() >= kMaxCachedFrames) c.frames.clear();
+            std::ostringstream os;
+            DescribeFrame(os, c.dwfl.get(), at);
+            it = c.frames.emplace(at, os.str()).first;
+        }
+        text += it->second;
+    }
+    return text;
 }
 
 }  // namespace engine
