@@ -1,6 +1,18 @@
 #include "ui/screen/UIScreenBindings.h"
 
 #include "engine/script/Bind.h"
+#include "ui/screen/HybridUITween.h"
+#include "ui/screen/UIEffectDepth.h"
+#include "ui/screen/UICustomComboBox.h"
+#include "ui/screen/UICustomMagneticScrollList.h"
+#include "ui/screen/UICustomNode.h"
+#include "ui/screen/UICustomNodeIgnore.h"
+#include "ui/screen/UICustomNodeRoot.h"
+#include "ui/screen/UICustomNumberImage.h"
+#include "ui/screen/UICustomProgressBar.h"
+#include "ui/screen/UICustomStandaloneNode.h"
+#include "ui/screen/UILocalizationComponent.h"
+#include "ui/screen/ImageFind.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
@@ -15,6 +27,18 @@ engine::BindingTable UIScreenBindings() {
         {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
         {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
         {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
+        {"HybridUITween", &Bind<HybridUITween, HybridUITween_Wrap>},
+        {"UIEffectDepth", &Bind<UIEffectDepth, UIEffectDepth_Wrap>},
+        {"UICustomComboBox", &Bind<UICustomComboBox, UICustomComboBox_Wrap>},
+        {"UICustomMagneticScrollList", &Bind<UICustomMagneticScrollList, UICustomMagneticScrollList_Wrap>},
+        {"UICustomNode", &Bind<UICustomNode, UICustomNode_Wrap>},
+        {"UICustomNodeIgnore", &Bind<UICustomNodeIgnore, UICustomNodeIgnore_Wrap>},
+        {"UICustomNodeRoot", &Bind<UICustomNodeRoot, UICustomNodeRoot_Wrap>},
+        {"UICustomNumberImage", &Bind<UICustomNumberImage, UICustomNumberImage_Wrap>},
+        {"UICustomProgressBar", &Bind<UICustomProgressBar, UICustomProgressBar_Wrap>},
+        {"UICustomStandaloneNode", &Bind<UICustomStandaloneNode, UICustomStandaloneNode_Wrap>},
+        {"UILocalizationComponent", &Bind<UILocalizationComponent, UILocalizationComponent_Wrap>},
+        {"ImageFind", &Bind<ImageFind, ImageFind_Wrap>},
     };
     return table;
 }

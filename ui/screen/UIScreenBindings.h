@@ -1,5 +1,6 @@
 #pragma once
-// The binding classes of the UI root and the draw-model panel types. Each is defined in its
+// The binding classes of the UI root, the draw-model panel types, the entrance tween, the
+// effect depth and the marker components. Each is defined in its
 // X_Wrap.cpp and listed with its script name in UIScreenBindings.cpp.
 #include "engine/script/BindingTable.h"
 
@@ -9,6 +10,18 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct HybridUITween_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIEffectDepth_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomComboBox_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomMagneticScrollList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomNode_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomNodeIgnore_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomNodeRoot_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomNumberImage_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomProgressBar_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomStandaloneNode_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UILocalizationComponent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct ImageFind_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UICustomGraphicRaycaster_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelPanelVO_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
