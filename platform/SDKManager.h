@@ -1,14 +1,33 @@
 #pragma once
-// Entry point of the platform services (analytics, publisher SDK, advertising). The services
-// themselves are not part of this shell yet; Init records that the UI root started them.
+// Holds the process's three platform facades: analytics, the publisher SDK and the advertising
+// bridge. The UI root creates them before its first frame. Main thread only.
 #include <memory>
+
+#include "engine/core/Object.h"
+#include "platform/Analysis.h"
+#include "platform/CorvidaSDK.h"
+#include "platform/GroMoreSDK.h"
 
 namespace engine {
 class SceneObject;
 }
 
-class SDKManager {
+class SDKManager : public engine::Object {
 public:
+    // Creates and initialises the facades, replacing earlier ones; the earlier publisher facade
+    // stops forwarding first. The argument is not used.
     static void Init(const std::shared_ptr<engine::SceneObject>& owner);
-    static int InitCount();  // how many times Init ran in this process
+    static std::shared_ptr<GroMoreSDK> GetADManager() { return _GroMoreSDK; }
+    static std::shared_ptr<Analysis> GetAnalysis() { return _Analysis; }
+    static std::shared_ptr<CorvidaSDK> GetCorvidaSDK() { return _CorvidaSDK; }
+    // Ends the publisher facade's log subscription; raises NullReferenceException before Init.
+    static void OnQuit();
+
+    // No facades, for a fresh world.
+    static void Reset();
+
+private:
+    inline static std::shared_ptr<Analysis> _Analysis;
+    inline static std::shared_ptr<CorvidaSDK> _CorvidaSDK;
+    inline static std::shared_ptr<GroMoreSDK> _GroMoreSDK;
 };

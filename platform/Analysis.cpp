@@ -1,0 +1,13 @@
+#include "platform/Analysis.h"
+
+#include "engine/core/Exception.h"
+
+void Analysis::SendEvent(const std::optional<std::string>& eventName, const std::optional<std::string>& jsonpara) {
+    if (!eventName) throw engine::ArgumentNullException("key");
+    cacheevent().Add(*eventName, jsonpara);
+}
+
+EventCache& Analysis::cacheevent() {
+    static EventCache cache;
+    return cache;
+}
