@@ -17,9 +17,9 @@ public:
     // Creates and initialises the facades, replacing earlier ones; the earlier publisher facade
     // stops forwarding first. The argument is not used.
     static void Init(const std::shared_ptr<engine::SceneObject>& owner);
-    static std::shared_ptr<GroMoreSDK> GetADManager() { return _GroMoreSDK; }
-    static std::shared_ptr<Analysis> GetAnalysis() { return _Analysis; }
-    static std::shared_ptr<CorvidaSDK> GetCorvidaSDK() { return _CorvidaSDK; }
+    static std::shared_ptr<GroMoreSDK> GetADManager();
+    static std::shared_ptr<Analysis> GetAnalysis();
+    static std::shared_ptr<CorvidaSDK> GetCorvidaSDK();
     // Ends the publisher facade's log subscription; raises NullReferenceException before Init.
     static void OnQuit();
 
@@ -27,7 +27,6 @@ public:
     static void Reset();
 
 private:
-    inline static std::shared_ptr<Analysis> _Analysis;
-    inline static std::shared_ptr<CorvidaSDK> _CorvidaSDK;
-    inline static std::shared_ptr<GroMoreSDK> _GroMoreSDK;
+    struct Facades;
+    static Facades& State();
 };
