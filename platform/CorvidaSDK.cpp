@@ -42,14 +42,18 @@ void CorvidaSDK::ExceptionCallback(const std::string& condition, const std::stri
     if (!exceptionBack || forwarding_) return;
     forwarding_ = true;
     // Keeps the callback alive if it replaces itself while it runs.
-    const ExceptionBack back = exceptionBack;
+    const std::shared_ptr<const ExceptionBack> back = exceptionBack;
     try {
-        back(condition, trace, type);
+        (*back)(condition, trace, type);
     } catch (const std::exception& e) {
         // Logged while still forwarding, so the failure does not come back into the callback.
         engine::log::Exception(e, "log forwarding");
     }
     forwarding_ = false;
+}
+
+void CorvidaSDK::SetExceptionBack(ExceptionBack back) {
+    exceptionBack = back ? std::make_shared<const ExceptionBack>(std::move(back)) : nullptr;
 }
 
 void CorvidaSDK::ShowDebugBtn() {

@@ -7,6 +7,7 @@
 // that made it (the frame thread) and drops messages from any other thread before it reads
 // anything else of this object; everything else is main thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,7 +35,7 @@ public:
     void Init();
     // Ends the latest subscription; nothing without one.
     void Clear();
-    void SetExceptionBack(ExceptionBack back) { exceptionBack = std::move(back); }
+    void SetExceptionBack(ExceptionBack back);
     void SetCorvidaSdkDelegate(SdkCallBack callBack) { corvidaSdkCallBack = std::move(callBack); }
     void ShowDebugBtn();
     std::string GetCountry() { return "CN"; }
@@ -46,10 +47,11 @@ public:
     // and writes nothing.
     void WriteFile(const std::string& path, const std::string& fileName, const std::string& filecontent);
 
-    ExceptionBack exceptionBack;
     SdkCallBack corvidaSdkCallBack;
 
 private:
+    // Shared, so a call holds the callback cheaply while a new one may replace it.
+    std::shared_ptr<const ExceptionBack> exceptionBack;
     friend class SDKManager;
     void ExceptionCallback(const std::string& condition, const std::string& trace, int32_t type);
     void ReleaseSubscriptions();

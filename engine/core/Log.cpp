@@ -28,7 +28,9 @@ struct HookRecord {
 struct HookTable {
     std::mutex mutex;
     std::condition_variable callEnded;
-    std::vector<std::shared_ptr<HookRecord>> hooks;
+    // Replaced, never changed, so a writer walks a snapshot taken under the lock.
+    std::shared_ptr<const std::vector<std::shared_ptr<HookRecord>>> hooks =
+        std::make_shared<const std::vector<std::shared_ptr<HookRecord>>>();
     int nextId = 1;
 };
 HookTable& Hooks() {
@@ -66,12 +68,12 @@ void Write(LogLevel level, std::string message, std::string stack) {
 
 void Write(const LogEntry& entry) {
     auto& t = Hooks();
-    std::vector<std::shared_ptr<HookRecord>> hooks;
+    std::shared_ptr<const std::vector<std::shared_ptr<HookRecord>>> hooks;
     {
         std::lock_guard lock(t.mutex);
         hooks = t.hooks;  // a hook may change the table while we walk it
     }
-    for (auto& record : hooks) CallHook(t, *record, entry);
+    for (auto& record : *hooks) CallHook(t, *record, entry);
 }
 
 void Exception(const std::exception& e, std::string_view context) {
@@ -83,7 +85,9 @@ int AddHook(Hook hook) {
     auto& t = Hooks();
     std::lock_guard lock(t.mutex);
     int id = t.nextId++;
-    t.hooks.push_back(std::make_shared<HookRecord>(HookRecord{id, std::move(hook), false, {}}));
+    auto hooks = std::make_shared<std::vector<std::shared_ptr<HookRecord>>>(*t.hooks);
+    hooks->push_back(std::make_shared<HookRecord>(HookRecord{id, std::move(hook), false, {}}));
+    t.hooks = std::move(hooks);
     return id;
 }
 
@@ -91,10 +95,12 @@ void RemoveHook(int id) {
     auto& t = Hooks();
     const auto self = std::this_thread::get_id();
     std::unique_lock lock(t.mutex);
-    auto it = std::find_if(t.hooks.begin(), t.hooks.end(), [id](auto& h) { return h->id == id; });
-    if (it == t.hooks.end()) return;
+    auto it = std::find_if(t.hooks->begin(), t.hooks->end(), [id](auto& h) { return h->id == id; });
+    if (it == t.hooks->end()) return;
     std::shared_ptr<HookRecord> record = *it;
-    t.hooks.erase(it);
+    auto hooks = std::make_shared<std::vector<std::shared_ptr<HookRecord>>>(*t.hooks);
+    hooks->erase(hooks->begin() + (it - t.hooks->begin()));
+    t.hooks = std::move(hooks);
     record->removed = true;
     t.callEnded.wait(lock, [&] {
         return std::all_of(record->callers.begin(), record->callers.end(), [&](auto caller) { return caller == self; });
