@@ -33,9 +33,16 @@ struct HookTable {
         std::make_shared<const std::vector<std::shared_ptr<HookRecord>>>();
     int nextId = 1;
 };
+// Never destroyed: threads the process does not join (the TCP I/O threads) may still log while
+// statics are torn down at exit.
 HookTable& Hooks() {
-    static HookTable table;
-    return table;
+    union Immortal {
+        HookTable table;
+        Immortal() : table() {}
+        ~Immortal() {}
+    };
+    static Immortal immortal;
+    return immortal.table;
 }
 
 // Calls one hook unless it was removed; the caller is listed while the call runs.
