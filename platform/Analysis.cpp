@@ -3,7 +3,7 @@
 #include "engine/core/Exception.h"
 
 void Analysis::SendEvent(const std::optional<std::string>& eventName, const std::optional<std::string>& jsonpara) {
-    if (!eventName) throw engine::ArgumentNullException("key");
+    if (!eventName) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'key')");
     cacheevent().Add(*eventName, jsonpara);
 }
 

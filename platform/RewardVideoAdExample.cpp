@@ -51,7 +51,8 @@ bool RewardVideoAdExample::HasAD() { return rewardVideoAdLoadSuccess && AdSdk::G
 
 void RewardVideoAdExample::ShowRewardAd(CallBack cb) {
     if (HasAD()) {
-        callBack = std::move(cb);
+        // A video cached while another is on screen replaces it; its caller is answered now.
+        ReplaceCallBack(std::move(cb));
         onScreen_ = true;
         earned_ = false;
         AdSdk::Get().ShowRewardVideo(std::make_shared<RewardAdInteractionListener>(Self(this)));
@@ -62,11 +63,15 @@ void RewardVideoAdExample::ShowRewardAd(CallBack cb) {
     if (onScreen_) {
         // The newer callback gets the outcome of the video on screen; the one it replaces is
         // answered now, so that no caller waits for ever.
-        CallBack replaced = std::exchange(callBack, std::move(cb));
-        if (replaced) replaced(false);
+        ReplaceCallBack(std::move(cb));
         return;
     }
     if (cb) cb(false);
+}
+
+void RewardVideoAdExample::ReplaceCallBack(CallBack cb) {
+    CallBack replaced = std::exchange(callBack, std::move(cb));
+    if (replaced) replaced(false);
 }
 
 void RewardVideoAdExample::Settle(bool earned) {

@@ -48,6 +48,7 @@ public:
     bool OnScreen() const { return onScreen_; }
 
 private:
+    void ReplaceCallBack(CallBack cb);
     void Settle(bool earned);
     void EndShow(bool earned);
 
