@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Player.h"
+#include "kernel/ApplicationTs.h"
 
 namespace runner {
 
@@ -64,7 +66,6 @@ void ApplyFacts(const RunnerOptions& o, Terminal* terminal) {
     engine::files::CreateDirectory(app.persistentDataPath);
     std::function<void(const engine::java::VibratorCall&)> onVibrate;
     auto& ads = engine::ads::AdSdk::Get();
-    ads.Reset();
     ads.SetBehaviour(o.ads);
     if (terminal) {
         onVibrate = [terminal](const engine::java::VibratorCall& c) { terminal->PrintLine(VibrateLine(c)); };
@@ -75,9 +76,26 @@ void ApplyFacts(const RunnerOptions& o, Terminal* terminal) {
     if (!o.levelServer.empty()) LevelHelper::SetServerBaseAddress(o.levelServer);
 }
 
+// Whether start-up reached the scripts and how the entry module ended; `before` is the host
+// that was there when the run began (none in a fresh process).
+int ExitCode(const std::shared_ptr<ApplicationTs>& before) {
+    const auto& host = ApplicationTs::_Instance;
+    const auto outcome = host && host != before ? host->entryOutcome() : ApplicationTs::EntryOutcome::NotRun;
+    switch (outcome) {
+        case ApplicationTs::EntryOutcome::Ran: return kExitOk;
+        case ApplicationTs::EntryOutcome::Failed:
+            std::fprintf(stderr, "quillmoor: the entry module GameMain failed\n");
+            return kExitEntryFailed;
+        case ApplicationTs::EntryOutcome::NotRun: break;
+    }
+    std::fprintf(stderr, "quillmoor: start-up stopped before the scripts ran\n");
+    return kExitNoScripts;
+}
+
 }  // namespace
 
 int Run(const RunnerOptions& o, Terminal* terminal) {
+    const std::shared_ptr<ApplicationTs> hostBefore = ApplicationTs::_Instance;
     engine::Player& player = engine::Player::Get();
     player.Reset();
     ApplyFacts(o, terminal);
@@ -115,10 +133,11 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
         input.Feed(engine::GameClock().UnscaledTime() + delta, engine::Input::Get());
         player.Step(delta);
     }
+    std::fflush(stdout);
+    const int code = ExitCode(hostBefore);
     player.Quit();
     player.Reset();  // cancels what still waits, so nothing outlives the run
-    engine::ads::AdSdk::Get().Reset();  // its toast observer prints on this run's terminal
-    return 0;
+    return code;
 }
 
 }  // namespace runner

@@ -4,6 +4,7 @@
 //   (goal: ratio at most 1.25);
 // - 100,000 interaction events posted from a worker thread and run by the main thread's
 //   per-frame pump, against a plain mutex-guarded vector swapped once a frame (goal: at most 1.5).
+#include <JavaScriptCore/JavaScript.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/MainThreadHandOff.h"
 #include "engine/script/Delegate.h"
+#include "engine/script/ScriptCall.h"
+#include "engine/script/ScriptText.h"
 #include "platform/CorvidaSDK.h"
 #include "tests/support/ScriptHarness.h"
 

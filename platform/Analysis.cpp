@@ -1,6 +1,7 @@
 #include "platform/Analysis.h"
 
 #include "engine/core/Exception.h"
+#include "engine/scene/ResetSlot.h"
 
 void Analysis::SendEvent(const std::optional<std::string>& eventName, const std::optional<std::string>& jsonpara) {
     if (!eventName) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'key')");
@@ -8,6 +9,6 @@ void Analysis::SendEvent(const std::optional<std::string>& eventName, const std:
 }
 
 EventCache& Analysis::cacheevent() {
-    static EventCache cache;
-    return cache;
+    static engine::ResetSlot<EventCache> cache;
+    return *cache;
 }

@@ -19,7 +19,6 @@ public:
     static void SendEvent(const std::optional<std::string>& eventName, const std::optional<std::string>& jsonpara);
     static void SetUser(const std::optional<std::string>&) {}
 
-    // The recorded events, created empty on first use. Reset() empties them for a fresh world.
+    // The recorded events, created empty on first use and dropped by the frame driver's reset.
     static EventCache& cacheevent();
-    static void Reset() { cacheevent().Clear(); }
 };

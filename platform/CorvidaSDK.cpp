@@ -5,7 +5,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 
 int32_t CorvidaSDK::LogTypeOf(const engine::LogEntry& entry) {
     if (entry.exception) return kLogException;
@@ -61,11 +61,11 @@ void CorvidaSDK::ShowDebugBtn() {
 }
 
 std::string CorvidaSDK::GetResVersion() {
-    return "线上" + ApplicationKernel::onlineBuildVersion + "包体" + ApplicationKernel::streamingBuildVersion + "包外" +
-           ApplicationKernel::persistentBuildVersion;
+    return "线上" + KernelState::onlineBuildVersion + "包体" + KernelState::streamingBuildVersion + "包外" +
+           KernelState::persistentBuildVersion;
 }
 
-bool CorvidaSDK::IsDebug() { return ApplicationKernel::isDebugEnvironment; }
+bool CorvidaSDK::IsDebug() { return KernelState::isDebugEnvironment; }
 
 void CorvidaSDK::WriteFile(const std::string& path, const std::string& fileName, const std::string& filecontent) {
     namespace fs = std::filesystem;

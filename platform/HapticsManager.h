@@ -1,6 +1,7 @@
 #pragma once
 // Static facade over the vibration handler: an on/off switch and one handler, created on first
-// use as the Android handler. Main thread only.
+// use as the Android handler; the frame driver's reset switches it off and drops the handler.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 
@@ -19,7 +20,4 @@ public:
     static void Release();
     static void Vibrate(int64_t milliseconds);
     static void Haptics(HapticTypes type);
-
-    // Off and without a handler, for a fresh world.
-    static void Reset();
 };

@@ -1,20 +1,26 @@
 #include "platform/SDKManager.h"
 
 #include "engine/core/Exception.h"
-#include "engine/scene/Player.h"
+#include "engine/scene/ResetSlot.h"
 
 struct SDKManager::Facades {
-    // The bridge's hand-offs leave the frame driver when they go: made after it, so that the
-    // facades go first at exit.
-    Facades() { engine::Player::Get(); }
+    Facades() = default;
+    Facades(const Facades&) = delete;
+    Facades& operator=(const Facades&) = delete;
+    // A script may still hold the publisher facade: dropped facades forward nothing.
+    ~Facades() {
+        if (_CorvidaSDK) _CorvidaSDK->ReleaseSubscriptions();
+    }
     std::shared_ptr<Analysis> _Analysis;
     std::shared_ptr<CorvidaSDK> _CorvidaSDK;
     std::shared_ptr<GroMoreSDK> _GroMoreSDK;
 };
 
+// The slot joins the frame driver's reset, and is made after the frame driver, so that the
+// bridge's hand-offs leave it before it goes at exit.
 SDKManager::Facades& SDKManager::State() {
-    static Facades facades;
-    return facades;
+    static engine::ResetSlot<Facades> facades;
+    return *facades;
 }
 
 std::shared_ptr<GroMoreSDK> SDKManager::GetADManager() { return State()._GroMoreSDK; }
@@ -35,12 +41,4 @@ void SDKManager::Init(const std::shared_ptr<engine::SceneObject>&) {
 void SDKManager::OnQuit() {
     if (!State()._CorvidaSDK) throw engine::NullReferenceException();
     State()._CorvidaSDK->Clear();
-}
-
-void SDKManager::Reset() {
-    Facades& s = State();
-    if (s._CorvidaSDK) s._CorvidaSDK->ReleaseSubscriptions();
-    s._Analysis.reset();
-    s._CorvidaSDK.reset();
-    s._GroMoreSDK.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Holds the process's three platform facades: analytics, the publisher SDK and the advertising
-// bridge. The UI root creates them before its first frame. Main thread only.
+// bridge. The UI root creates them before its first frame; the frame driver's reset drops them.
+// Main thread only.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -22,9 +23,6 @@ public:
     static std::shared_ptr<CorvidaSDK> GetCorvidaSDK();
     // Ends the publisher facade's log subscription; raises NullReferenceException before Init.
     static void OnQuit();
-
-    // No facades, for a fresh world.
-    static void Reset();
 
 private:
     struct Facades;

@@ -6,16 +6,21 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/ResetSlot.h"
 #include "update/CatalogueText.h"
+#include "update/DataFolderWriter.h"
 #include "update/ResourcePathSource.h"
 
 namespace Rare {
 
-GFileManager::GFileManager() : _storageBundlesInfo(std::make_shared<BundleInfoMap>()), _cdnBundlesInfo(std::make_shared<BundleInfoMap>()) {}
+GFileManager::GFileManager()
+    : _storageBundlesInfo(std::make_shared<BundleInfoMap>()),
+      _cdnBundlesInfo(std::make_shared<BundleInfoMap>()),
+      writer_(std::make_shared<DataFolderWriter>()) {}
 
 std::shared_ptr<GFileManager> GFileManager::GetInstance() {
-    static const std::shared_ptr<GFileManager> instance = std::make_shared<GFileManager>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<GFileManager>> instance([] { return std::make_shared<GFileManager>(); });
+    return *instance;
 }
 
 std::string GFileManager::Join(const std::string& first, const std::string& second) {
@@ -60,6 +65,7 @@ void GFileManager::LoadBundlesInfo() {
             engine::log::Error("GFileManager.LoadBundlesInfo: skipped a line of fewer than seven fields: " + std::string(line));
             continue;
         }
+        held_.erase(*record->name);  // memory holds what the disk holds again
         _storageBundlesInfo->Put(*record->name, record);
     }
     RegisterTicker();
@@ -109,10 +115,12 @@ float GFileManager::GetSizeByTags(const std::string& tag) const {
 
 std::vector<GFileBundleInfoPtr> GFileManager::GetStorageBundleInfoListBySubpackage(const std::string& tag) const { return GetBundlesByTags(tag); }
 
-bool GFileManager::TryWriteStorageCatalogue() {
-    const std::string path = GetBundlesInfoConfigPersistentDataPath();
+std::string GFileManager::CatalogueText() const {
     std::string text;
-    _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& r) {
+    _storageBundlesInfo->ForEach([&](const GFileBundleInfoPtr& live) {
+        GFileBundleInfoPtr r = live;
+        if (auto it = held_.find(live->NameOrEmpty()); it != held_.end()) r = it->second;
+        if (!r) return;
         if (!r->CanBeWrittenAsLine()) {
             // Its "|" or line break would shift every field of the file.
             engine::log::Error("GFileManager: not written to " + std::string(FILENAME_FILES_TXT) + ", a field holds \"|\" or a line break: " +
@@ -122,14 +130,34 @@ bool GFileManager::TryWriteStorageCatalogue() {
         text += r->Output();
         text += '\n';
     });
+    return text;
+}
+
+bool GFileManager::TryWriteStorageCatalogue() {
+    if (switching_) return false;
+    const std::string path = GetBundlesInfoConfigPersistentDataPath();
     try {
         engine::files::CreateDirectory(engine::files::DirectoryName(path));
-        engine::files::WriteText(path, text);  // temporary file renamed over the old one
+        writer_->WriteNow(path, CatalogueText());  // temporary file renamed over the old one
         return true;
     } catch (const engine::Exception& e) {
         engine::log::Error("GFileManager: cannot write " + path + ": " + e.Message());
         return false;
     }
+}
+
+void GFileManager::WriteStorageCatalogueDurably(std::function<void()> then) {
+    const std::string path = GetBundlesInfoConfigPersistentDataPath();
+    const std::string text = CatalogueText();
+    try {
+        engine::files::CreateDirectory(engine::files::DirectoryName(path));
+    } catch (const engine::Exception&) {
+        // the write reports it
+    }
+    writer_->Write(path, std::vector<uint8_t>(text.begin(), text.end()), [path, then = std::move(then)](const std::string& error) {
+        if (!error.empty()) engine::log::Error("GFileManager: cannot write " + path + ": " + error);
+        if (then) then();
+    });
 }
 
 void GFileManager::WriteStorageBundlesInfoToFilesTxt() { TryWriteStorageCatalogue(); }

@@ -3,28 +3,46 @@
 // "bundleFiles.txt", the only one written back) and the content-delivery catalogue (the server's
 // last read copy), the package and data-folder paths, the 15-second write-back, the hot-update
 // check and downloads, and whole-file copies. Main thread only: loaders complete from the tick
-// list, so every catalogue change, file write and callback happens there. The asynchronous
-// operations and the tick registration need the manager to be held by a std::shared_ptr.
+// list, so every catalogue change and callback happens there. Downloaded files are made durable
+// on writer threads (DataFolderWriter), whose completions come back on the main thread: a record
+// turns STORAGE only once its file is durable, and the catalogue written afterwards names only
+// such files. A start-up update (DownloadFilesByBundleInfo) keeps the catalogue, the build
+// version and the bundle table on disk on the old build until its last file is durable, then
+// switches them in that order (PendingUpdate). The asynchronous operations and the tick
+// registration need the manager to be held by a std::shared_ptr.
+//
+// Where each group lives:
+//   GFileManager.cpp            paths, catalogue load and queries, the write-back
+//   GFileManagerTicker.cpp      the tick-list entry (write-back check every frame)
+//   GFileManagerHotUpdate.cpp   the build-version check, the catalogue comparison, downloads,
+//                               the switch to a new build
+//   GFileManagerCopies.cpp      whole-file copies, single downloads, cache files
+//   GFileManagerLoads.cpp       reads through loaders (package copies, single downloads)
+//   GFileManagerTidy.cpp        the start-up tidy of the data folder
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ByteArray.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
 
 class GAssetBundleLoader;
+class GBaseLoader;
 class GBinaryLoader;
 class GLoaderQueue;
 
 namespace Rare {
+
+class DataFolderWriter;
 
 class GFileManager : public engine::Object, public ITicker {
 public:
@@ -98,7 +116,9 @@ public:
     // cannot be read.
     void CompareFiles(const std::string& cdnFilesURL, OnCompareCDNResult onCompareResult, OnErrorDelegate onError = {});
     // Files are tried at every base in turn; one of the wrong size (or MD5, when the package
-    // declares MD5 hashes) fails like a failed request. The catalogue is written before the end.
+    // declares MD5 hashes) fails like a failed request. The catalogue is written before the end:
+    // on the new build when every file arrived, else on the old one, with what arrived kept in
+    // the side record so that the next call resumes without fetching those files again.
     void DownloadFilesByBundleInfo(const std::vector<std::string>& prefixURL, const std::vector<GFileBundleInfoPtr>& downloadInfoArray,
                                    OnLoadQueueProgressDelegate onProgress, OnLoadQueueCompleteDelegate onComplete);
     // complete(true) only when every file of the group that was not stored arrived.
@@ -121,6 +141,11 @@ public:
     bool HasCacheFile(const std::string& fileName) const;
     engine::ByteArrayPtr ReadCacheFile(const std::string& fileName) const;
 
+    // At start-up, before anything reads the data folder: finishes a switch to a new build that
+    // was cut short, and removes what interrupted writes of this shell left behind (temporary
+    // files of other processes, staged files that no side record names).
+    void TidyDataFolder();
+
     // Folder/name join of the catalogue's paths and download URLs: one "/" between the parts,
     // left out when the first already ends in "/".
     static std::string Join(const std::string& first, const std::string& second);
@@ -128,18 +153,33 @@ public:
 private:
     using QueueHandler = std::function<void(const std::shared_ptr<GLoaderQueue>&)>;
     using DownloadEnd = std::function<void(const std::shared_ptr<GLoaderQueue>&, bool allArrived)>;
+    struct UpdateRun;
+    using UpdateRunPtr = std::shared_ptr<UpdateRun>;
 
     std::shared_ptr<GFileManager> Self();
     // One line of the server's catalogue; none (and an error log) for a line without a name or
     // with a file name that is not plain.
     static GFileBundleInfoPtr ReadServerRecord(std::string_view piece);
     static GFileBundleInfoPtr GetBundleInfoFormArray(const std::vector<GFileBundleInfoPtr>& infoArray, const std::string& name);
-    static std::shared_ptr<GBinaryLoader> MakeBundleDownload(const std::vector<std::string>& bases, const GFileBundleInfo& record);
+    // `resumeFrom`, when not empty, is a data-folder file that an earlier launch stored: it is
+    // read first, and the bases only when it fails the size or digest check.
+    static std::shared_ptr<GBinaryLoader> MakeBundleDownload(const std::vector<std::string>& bases, const GFileBundleInfo& record,
+                                                             const std::string& resumeFrom);
+    // startUpUpdate: the files are one update that switches the build once all arrived.
     void DownloadRecords(const std::vector<std::string>& bases, std::vector<GFileBundleInfoPtr> records, QueueHandler onProgress,
-                         DownloadEnd onEnd);
-    // Writes a file of the data folder through a temporary file; false (and an error log) when
-    // the name is not plain or the write failed.
-    bool StoreInDataFolder(const std::string& fileName, const std::vector<uint8_t>& bytes) const;
+                         DownloadEnd onEnd, bool startUpUpdate);
+    void OnFileDownloaded(const UpdateRunPtr& run, const std::shared_ptr<GBaseLoader>& loader);
+    // The file lands durably first; then the record turns STORAGE.
+    void OnFileStored(const UpdateRunPtr& run, const GFileBundleInfoPtr& record, const std::string& file, const std::string& error);
+    void WriteSideRecord(const UpdateRunPtr& run);
+    void FinishRun(const UpdateRunPtr& run);
+    void SwitchToNewBuild(const UpdateRunPtr& run);
+    // Whether a file of a start-up update must wait for the switch: a data-folder file the old
+    // build reads under that name.
+    bool MustStage(const std::string& file) const;
+    // Writes a file of the data folder through a temporary file on a writer thread; stored(false)
+    // (and an error log) when the name is not plain or the write failed.
+    void StoreInDataFolder(const std::string& fileName, std::vector<uint8_t> bytes, std::function<void(bool)> stored);
     static std::string CopyDestination(const std::string& sourceFile, const std::string& destFolderPath, bool destIsFolder);
     // A copy onto its own source would destroy it: refused with an error log.
     static bool IsSelfCopy(const std::string& sourceFile, const std::string& destination);
@@ -148,13 +188,24 @@ private:
                                  OnCompleteDelegate onComplete, OnItemCompleteDelegate onItemComplete);
     // Joins the tick list for every frame; a second call keeps the one entry.
     void RegisterTicker();
-    // Writes the storage catalogue; false (and an error log) when the file could not be written.
+    // The catalogue as the data folder is to hold it: records of a start-up update that has not
+    // switched as they were before it.
+    std::string CatalogueText() const;
+    // Writes the storage catalogue; false (and an error log) when the file could not be written
+    // or a switch to a new build is under way (its own catalogue goes first).
     bool TryWriteStorageCatalogue();
+    // The same on a writer thread.
+    void WriteStorageCatalogueDurably(std::function<void()> then);
     // The data folder joined with a plain name from outside; empty (and an error log) otherwise.
     std::string DataFolderFileFor(const std::string& fileName, const char* what) const;
 
     BundleInfoMapPtr _storageBundlesInfo;
     BundleInfoMapPtr _cdnBundlesInfo;
+    std::shared_ptr<DataFolderWriter> writer_;
+    // Records of start-up updates that have not switched, as the catalogue on disk has them
+    // (null: the catalogue on disk lacks the name).
+    std::unordered_map<std::string, GFileBundleInfoPtr> held_;
+    bool switching_ = false;
     bool _initalizedCDNBundlesInfo = false;
     bool _writeBundleInfoDirty = false;
     float _writeBundleInfoTime = 0;

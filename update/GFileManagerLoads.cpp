@@ -85,8 +85,9 @@ void GFileManager::DownLoadFile(const std::string& filePath, const std::string& 
     loader->OnLoadComplete += [self, fileName, complete](std::shared_ptr<GBaseLoader> l) {
         auto bytes = std::static_pointer_cast<GBinaryLoader>(l)->GetContentBytes();
         auto array = engine::ByteArray::Make(bytes ? std::move(*bytes) : std::vector<uint8_t>());
-        if (!self->StoreInDataFolder(fileName, array->Vector())) return;
-        if (complete) complete(array);
+        self->StoreInDataFolder(fileName, array->Vector(), [array, complete](bool stored) {
+            if (stored && complete) complete(array);
+        });
     };
     loader->Load();
 }

@@ -1,5 +1,7 @@
 #include "engine/ads/AdSdk.h"
 
+#include "engine/scene/Player.h"
+
 
 namespace engine::ads {
 
@@ -9,6 +11,7 @@ AdSdk& AdSdk::Get() {
 }
 
 AdSdk::AdSdk() : pass_(MainThreadHandOff::Create()) {
+    Player::AddResetHook([this] { Reset(); });
     worker_ = std::thread([this] { Work(); });
 }
 

@@ -51,7 +51,8 @@ public:
     const std::vector<std::string>& Requests() const { return requests_; }
     // Blocks until the worker has raised every event of the shows asked for so far.
     void WaitIdle();
-    // Default behaviour, nothing queued, nothing cached, no observer, no requests.
+    // Default behaviour, nothing queued, nothing cached, no observer, no requests; also run by
+    // the frame driver's reset.
     void Reset();
 
 private:

@@ -61,11 +61,21 @@ std::string ReadText(const std::string& path) {
     return std::string(b.begin(), b.end());
 }
 
-void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".qmtmp";
+
+[[noreturn]] void ThrowWriteError(const std::string& path, const char* what, int err) {
+    throw IOException("Could not " + std::string(what) + " file \"" + path + "\": " + std::strerror(err));
+}
+
+}  // namespace
+
+std::string WriteTemporaryBeside(const std::string& path, const uint8_t* data, size_t size) {
     static std::atomic<unsigned> counter{0};
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    const std::string tmp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + std::string(kTemporarySuffix);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw IOException("Could not write file \"" + path + "\": " + std::strerror(errno));
+    if (fd < 0) ThrowWriteError(path, "write", errno);
     size_t done = 0;
     while (done < size) {
         ssize_t n = ::write(fd, data + done, size - done);
@@ -74,20 +84,50 @@ void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
             int err = errno;
             ::close(fd);
             ::unlink(tmp.c_str());
-            throw IOException("Could not write file \"" + path + "\": " + std::strerror(err));
+            ThrowWriteError(path, "write", err);
         }
         done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        throw IOException("Could not write file \"" + path + "\"");
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throw IOException("Could not replace file \"" + path + "\": " + std::strerror(err));
+        ThrowWriteError(path, "write", err);
+    }
+    return tmp;
+}
+
+void ReplaceWith(const std::string& from, const std::string& path) {
+    if (::rename(from.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(from.c_str());
+        ThrowWriteError(path, "replace", err);
     }
 }
+
+void SyncDirectory(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowWriteError(dir, "sync the folder of", errno);
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0) ThrowWriteError(dir, "sync the folder of", err);
+}
+
+std::optional<long> InterruptedWriteProcess(std::string_view fileName) {
+    if (fileName.size() <= kTemporarySuffix.size() || fileName.substr(fileName.size() - kTemporarySuffix.size()) != kTemporarySuffix)
+        return std::nullopt;
+    std::string_view rest = fileName.substr(0, fileName.size() - kTemporarySuffix.size());
+    const size_t dash = rest.rfind('-');
+    const size_t dot = rest.rfind('.', dash == std::string_view::npos ? 0 : dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0 || dot + 1 >= dash || dash + 1 >= rest.size())
+        return std::nullopt;
+    auto digits = [](std::string_view t) { return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    const std::string_view pid = rest.substr(dot + 1, dash - dot - 1);
+    if (!digits(pid) || !digits(rest.substr(dash + 1)) || pid.size() > 9) return std::nullopt;
+    return std::stol(std::string(pid));
+}
+
+void WriteBytes(const std::string& path, const uint8_t* data, size_t size) { ReplaceWith(WriteTemporaryBeside(path, data, size), path); }
 
 void WriteText(const std::string& path, std::string_view text) {
     WriteBytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());

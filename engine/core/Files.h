@@ -3,6 +3,7 @@
 // crash or a failed write never leaves half a file. Failures raise IOException unless a
 // function says it returns false.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,15 @@ Bytes ReadBytes(const std::string& path);
 std::string ReadText(const std::string& path);
 void WriteBytes(const std::string& path, const uint8_t* data, size_t size);
 inline void WriteBytes(const std::string& path, const Bytes& b) { WriteBytes(path, b.data(), b.size()); }
+// The steps of a durable write, for writers that place the steps themselves: the bytes in a
+// synced temporary file beside `path` (returned), then renamed over `path` (the temporary file
+// is removed when that fails), then the folder synced so that the rename itself lasts.
+std::string WriteTemporaryBeside(const std::string& path, const uint8_t* data, size_t size);
+void ReplaceWith(const std::string& from, const std::string& path);
+void SyncDirectory(const std::string& dir);
+// The process that left this temporary file of an interrupted write ("NAME.PID-N.qmtmp"), or
+// none when the name is not such a file.
+std::optional<long> InterruptedWriteProcess(std::string_view fileName);
 // UTF-8 without a byte-order mark.
 void WriteText(const std::string& path, std::string_view text);
 

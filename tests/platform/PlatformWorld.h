@@ -8,20 +8,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/java/JavaVm.h"
 #include "engine/scene/Player.h"
-#include "platform/Analysis.h"
-#include "platform/HapticsManager.h"
-#include "platform/SDKManager.h"
 
 namespace qmtest {
 
 inline void FreshPlatformWorld() {
     engine::ads::AdSdk::Get().WaitIdle();
     engine::Player::Get().Step(0.016f);  // drains the hand-offs
-    engine::Player::Get().Reset();
-    engine::ads::AdSdk::Get().Reset();
-    SDKManager::Reset();
-    Analysis::Reset();
-    HapticsManager::Reset();
+    engine::Player::Get().Reset();  // the ad SDK, the facades, analytics and haptics too
     engine::java::JavaVm::Get().Reset();
 }
 

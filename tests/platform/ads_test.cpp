@@ -208,5 +208,5 @@ TEST_F(Ads, ASecondInitReplacesTheFacadesAndTheOldPublisherFacadeStopsForwarding
     EXPECT_EQ(firstCalls, 0);
     EXPECT_EQ(secondCalls, 1);
     EXPECT_EQ(AdSdk::Get().Requests().size(), 2u) << "a second rewarded load starts";
-    SDKManager::Reset();  // the callbacks capture this test's locals
+    engine::Player::Get().Reset();  // the callbacks capture this test's locals
 }

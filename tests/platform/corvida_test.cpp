@@ -13,7 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "platform/CorvidaSDK.h"
 #include "tests/platform/PlatformWorld.h"
 
@@ -144,15 +144,15 @@ TEST_F(Corvida, AWorkerLoggingWhileTheCallbackWaitsForItDoesNotHang) {
 TEST_F(Corvida, FixedAnswersAndTheResourceVersion) {
     EXPECT_EQ(sdk->GetCountry(), "CN");
     EXPECT_EQ(sdk->GetAdjustBack(), "");
-    ApplicationKernel::onlineBuildVersion = "";
-    ApplicationKernel::streamingBuildVersion = "1.0.0.3";
-    ApplicationKernel::persistentBuildVersion = "1.0.0.5";
+    KernelState::onlineBuildVersion = "";
+    KernelState::streamingBuildVersion = "1.0.0.3";
+    KernelState::persistentBuildVersion = "1.0.0.5";
     EXPECT_EQ(sdk->GetResVersion(), "线上包体1.0.0.3包外1.0.0.5");
-    ApplicationKernel::onlineBuildVersion = "1.0.0.7";
+    KernelState::onlineBuildVersion = "1.0.0.7";
     EXPECT_EQ(sdk->GetResVersion(), "线上1.0.0.7包体1.0.0.3包外1.0.0.5");
-    ApplicationKernel::onlineBuildVersion = ApplicationKernel::streamingBuildVersion = ApplicationKernel::persistentBuildVersion = "";
+    KernelState::onlineBuildVersion = KernelState::streamingBuildVersion = KernelState::persistentBuildVersion = "";
     for (bool debug : {true, false}) {
-        ApplicationKernel::isDebugEnvironment = debug;
+        KernelState::isDebugEnvironment = debug;
         EXPECT_EQ(sdk->IsDebug(), debug);
     }
 }

@@ -156,10 +156,6 @@ protected:
         ReadConfig();
         server_.Route("/cdn/Android/release/1.0/remote_h.ab", qmtest::Response::Status(200, std::string(bytes_.begin(), bytes_.end())));
     }
-    void TearDown() override {
-        Rare::GFileManager::GetInstance()->SetCDNBundlesInfo(std::make_shared<Rare::BundleInfoMap>());
-        ResMgrTest::TearDown();
-    }
     // The record in both catalogues, as a server catalogue read would leave it.
     static void PutDownloadRecord(const std::string& line) {
         PutRecord(line);
@@ -181,8 +177,11 @@ TEST_F(Downloads, ACheckedDownloadLoadsWithItsDependency) {
     EXPECT_EQ(text->text(), "far\n");
     EXPECT_EQ(manager_->ReferenceCountOf("remote"), 1);
     EXPECT_EQ(manager_->ReferenceCountOf("base"), 1);
-    // Handed to the catalogue under its file name: stored, read from the data folder next time.
-    EXPECT_EQ(Rare::GFileManager::GetInstance()->GetBundleInfo("remote.ab")->location, Rare::BundleStorageLocation::STORAGE);
+    // Handed to the catalogue under its file name: stored, read from the data folder next time,
+    // once the file is durable (on a writer thread).
+    ASSERT_TRUE(FrameUntil([&] {
+        return Rare::GFileManager::GetInstance()->GetBundleInfo("remote.ab")->location == Rare::BundleStorageLocation::STORAGE;
+    }));
     EXPECT_EQ(manager_->GetAssetBundlePath("remote"), DataFolder() + "remote_h.ab");
     EXPECT_EQ(engine::files::ReadBytes(DataFolder() + "remote_h.ab"), bytes_);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/script/BindingBuilder.h"
 #include "kernel/AutoStaticCodeRegister.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace qmtest {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Md5.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GLoaderQueue.h"
 #include "tests/support/HttpTestServer.h"
 #include "update/BuildVersion.h"
@@ -22,11 +22,9 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         m = NewManager();
-        ApplicationKernel::onlineBuildVersion.clear();
     }
     void TearDown() override {
         server.Stop();
-        ApplicationKernel::onlineBuildVersion.clear();
         UpdateFixture::TearDown();
     }
     std::string Base(const std::string& name) { return server.Url("/" + name + "/Android/release/1.0"); }
@@ -63,7 +61,7 @@ TEST_F(HotUpdate, VersionCheckComparesTheBuildPartOnly) {
         std::filesystem::remove(DataFile("buildversion.txt"));
         if (c.installed) WriteData("buildversion.txt", c.installed);
         m->cdnBuildVersion = "before";
-        ApplicationKernel::onlineBuildVersion = "before";
+        KernelState::onlineBuildVersion = "before";
         std::vector<std::string> events;
         m->CompareCDNBuildVersion(
             server.Url(path), [&](bool need) { events.push_back(std::string("result:") + (need ? "1" : "0")); },
@@ -72,7 +70,7 @@ TEST_F(HotUpdate, VersionCheckComparesTheBuildPartOnly) {
         EXPECT_EQ(events, c.events);
         const std::string expected = std::string(c.cdnVersion) == "kept" ? "before" : c.cdnVersion;
         EXPECT_EQ(m->cdnBuildVersion, expected);
-        EXPECT_EQ(ApplicationKernel::onlineBuildVersion, expected);
+        EXPECT_EQ(KernelState::onlineBuildVersion, expected);
         if (c.installed && c.events.size() == 1) {
             EXPECT_EQ(m->storageBuildVersion, BuildVersion::Parse(c.installed)->Normalised());
         }
@@ -219,7 +217,12 @@ TEST_F(Downloads, AFileThatFailsEverywhereLeavesItsRecordAndOldFile) {
     EXPECT_EQ(m->GetBundleInfo("x.ab")->Output(), "x.ab|x_1.ab|3|h1|2|t|0");
     EXPECT_EQ(ReadData("x_1.ab"), "old");
     EXPECT_FALSE(engine::files::FileExists(DataFile("x_2.ab")));
-    EXPECT_EQ(catalogueAtEnd, "x.ab|x_1.ab|3|h1|2|t|0\nok.ab|ok_2.ab|2|h|2|t|0\n");
+    // The update did not arrive whole: the catalogue on disk stays on the old build, while the
+    // record in memory and the side record know the file that did arrive.
+    EXPECT_EQ(catalogueAtEnd, "x.ab|x_1.ab|3|h1|2|t|0\n");
+    EXPECT_EQ(m->GetBundleInfo("ok.ab")->location, BundleStorageLocation::STORAGE);
+    EXPECT_EQ(ReadData("ok_2.ab"), "ok");
+    EXPECT_EQ(ReadData("bundleFiles.pending.txt"), "arrived|ok_2.ab|ok.ab|ok_2.ab|2|h|2|t|0\n");
 }
 
 TEST_F(Downloads, AWrongSizeOrDigestFailsLikeAFailedRequest) {
@@ -347,6 +350,8 @@ TEST_F(HotUpdate, FetchedBundlesAreKeptOnlyForServerRecords) {
     EXPECT_EQ(m->GetStorageBundlesInfo()->Count(), 0u);
     EXPECT_FALSE(m->IsWriteBundleInfoDirty());
     m->WriteBundleToStorageAndUpdateBundleInfo("a.ab", bytes);
+    EXPECT_EQ(m->GetBundleInfo("a.ab"), nullptr);  // not STORAGE before its file is durable
+    ASSERT_TRUE(PumpUntil([&] { return m->GetBundleInfo("a.ab") != nullptr; }));
     EXPECT_EQ(ReadData("a_9.ab"), "abc");
     EXPECT_EQ(m->GetBundleInfo("a.ab")->location, BundleStorageLocation::STORAGE);
     EXPECT_TRUE(m->IsWriteBundleInfoDirty());
@@ -361,6 +366,7 @@ TEST_F(HotUpdate, AFetchedBundleThatCannotBeWrittenStaysOnTheServer) {
     m->UpdateCDNBundleInfo(Record("a.ab|a_9.ab|3|h|3|t|1"));
     engine::files::CreateDirectory(DataFile("a_9.ab"));
     m->WriteBundleToStorageAndUpdateBundleInfo("a.ab", std::vector<uint8_t>{'a'});
+    PumpFrames(100);
     EXPECT_EQ(m->GetBundleInfo("a.ab"), nullptr);
     EXPECT_EQ(m->GetCDNBundlesInfo()->Find("a.ab")->location, BundleStorageLocation::CDN);
     EXPECT_FALSE(m->IsWriteBundleInfoDirty());
