@@ -128,6 +128,10 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
             if (frame > 0) delta = std::chrono::duration<float>(now - last).count();
             last = now;
             if (now > next + frameTime * 4) next = now;  // far behind: do not race to catch up
+        } else {
+            // As fast as it can, but not past the platform's own work: a frame that would have
+            // waited for a write on a phone waits here too.
+            engine::Runtime::Get().background.WaitIdle(std::chrono::seconds(5));
         }
         // Events due by the time this frame reaches apply at its start.
         input.Feed(engine::GameClock().UnscaledTime() + delta, engine::Input::Get());

@@ -7,7 +7,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.ByteArray", "engine.Color", "engine.SceneComponent", "engine.SceneObject",
         "engine.Quaternion", "engine.Rect", "engine.Transform", "engine.Vector2",
         "engine.Vector3", "engine.Vector4", "engine.Application", "engine.Sprite",
-        "engine.TextAsset",
+        "engine.TextAsset", "engine.Tween", "engine.Sequence", "engine.Tweens",
     };
     return order;
 }

@@ -1,10 +1,13 @@
 #include "update/BootstrapPanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "common/PlatformUtil.h"
 #include "engine/core/BindWeak.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/CloneMap.h"
@@ -19,9 +22,17 @@
 #include "kernel/tick/EnterFrameTimer.h"
 #include "resources/GLoaderQueue.h"
 #include "resources/GResManager.h"
+#include "update/BuildVersion.h"
 #include "update/GFileManager.h"
 
 namespace {
+
+// The resource manager the panel takes its paths from; a scene without one is a failure.
+GResManager& ResManager() {
+    auto r = GResManager::GetInstance();
+    if (!r) throw engine::NullReferenceException();
+    return *r;
+}
 
 // Runs `then` once after `ms` of game time, disposing the timer first.
 void After(uint32_t ms, std::function<void()> then) {
@@ -104,7 +115,7 @@ void BootstrapPanel::OnBuildVersionCompared(int check, bool needDownloadapp) {
     KernelState::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
     currentMaxProgress = 0.1f;
     SetProgressText("Loading...");
-    Rare::GFileManager::GetInstance()->CompareFiles(GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
+    Rare::GFileManager::GetInstance()->CompareFiles(ResManager().GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
                                                     engine::BindWeak(Self(), &BootstrapPanel::OnFilesCompared), OnCheckError(check));
 }
 
@@ -116,7 +127,7 @@ void BootstrapPanel::OnFilesCompared(std::vector<Rare::GFileBundleInfoPtr> diffL
         return;
     }
     double totalMB = ToMegabytes(totalByteSize);
-    if (totalMB >= GResManager::GetInstance()->GetPanelShowDownLoadSize()) {
+    if (totalMB >= ResManager().GetPanelShowDownLoadSize()) {
         ShowConfrim(engine::text::Format("游戏有新内容，共{0}MB，点击确定开始下载", {ShortestText(totalMB)}),
                     engine::BindWeak(Self(), [diffList, totalMB, totalByteSize](BootstrapPanel& p) {
                         p.StartLoadingBundle(diffList, totalMB, totalByteSize);
@@ -147,17 +158,35 @@ void BootstrapPanel::OnCompareCDNBuildVersionError(int check) {
 
 void BootstrapPanel::StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize) {
     currentMaxProgress = 0.15f;
+    const bool versionChanges = std::any_of(diffList.begin(), diffList.end(), [](const Rare::GFileBundleInfoPtr& r) {
+        return r && r->nameWithHash == Rare::GFileManager::FILENAME_BUILDVERSION_TXT;
+    });
     Rare::GFileManager::GetInstance()->DownloadFilesByBundleInfo(
-        GResManager::GetInstance()->GetAssetBundlesCDNPath(), std::move(diffList),
+        ResManager().GetAssetBundlesCDNPath(), std::move(diffList),
         engine::BindWeak(Self(),
                          [totalMB, totalByteSize](BootstrapPanel& p, std::shared_ptr<GLoaderQueue> queue) {
                              if (queue) p.OnDownloadProgress(*queue, totalMB, totalByteSize);
                          }),
-        engine::BindWeak(Self(), [](BootstrapPanel& p, std::shared_ptr<GLoaderQueue>) {
+        engine::BindWeak(Self(), [versionChanges](BootstrapPanel& p, std::shared_ptr<GLoaderQueue>) {
             Rare::GFileManager::GetInstance()->LoadBundlesInfo();
+            if (versionChanges) ReadRuntimeBuildVersionBack();
             p.currentMaxProgress = 0.75f;
             p.OnEnterGame();
         }));
+}
+
+void BootstrapPanel::ReadRuntimeBuildVersionBack() {
+    const std::string path = Rare::GFileManager::GetInstance()->GetBuildVersionConfigPersistentDataPath();
+    try {
+        auto stored = Rare::BuildVersion::Parse(engine::files::ReadText(path));
+        if (!stored) return;
+        const std::string version = stored->Normalised();
+        if (version == KernelState::runtimeBuildVersion) return;
+        engine::log::Warning("The update did not arrive whole; running build " + version);
+        KernelState::runtimeBuildVersion = version;
+    } catch (const std::exception& e) {
+        engine::log::Exception(e, "reading the data folder's build version");
+    }
 }
 
 void BootstrapPanel::OnDownloadProgress(const GLoaderQueue& queue, double totalMB, float totalByteSize) {

@@ -67,6 +67,9 @@ private:
     std::function<void()> OnCheckError(int check);
     void OnCompareCDNBuildVersionError(int check);
     void StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize);
+    // After a download that brought a new build version: the build in use is the data
+    // folder's, which stays the old one when the update did not arrive whole.
+    static void ReadRuntimeBuildVersionBack();
     void OnDownloadProgress(const GLoaderQueue& queue, double totalMB, float totalByteSize);
     void SetProgressText(const std::string& content);
     void ShowConfrim(const std::string& content, OnCompleteDelegate onOKCallBack);

@@ -185,6 +185,15 @@ TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
     }
 }
 
+TEST_F(Runner, FramesAsFastAsTheyCanStillWaitForTheDataFolderWrites) {
+    // The demo's first launch stores a hot update through the writer threads; frames that run
+    // ahead of them must not end the run before the scripts start.
+    if (!std::filesystem::exists(std::string(QM_BINARY_DIR) + "/demo-package")) GTEST_SKIP() << "no demo package";
+    Result r = RunRunner("--frames 600 --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("updated from the content-delivery server"), std::string::npos) << r.out;
+}
+
 TEST_F(Runner, ASkippedRewardedVideoShowsItsToastsAndEarnsNothing) {
     qmtest::PackedFixture package("ads");
     Result r = RunRunner("--frames 400 --ads skip --package " + package.tree() + " --data " + data.string());

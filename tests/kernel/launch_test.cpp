@@ -120,6 +120,20 @@ TEST_F(Launch, SecondLaunchFindsTheDataFolderCurrent) {
     EXPECT_EQ(KernelState::persistentBuildVersion, "1.0.0.2");
 }
 
+TEST_F(Launch, AnUpdateThatFailsKeepsReportingTheOldBuild) {
+    // The server lists a changed bundle it cannot deliver: the update stays off, whole.
+    const fs::path cdn = root_ / "cdn";
+    fs::copy(kBuild / "demo-cdn", cdn, fs::copy_options::recursive);
+    for (const char* kind : {"release", "debug"}) fs::remove(cdn / "Android" / kind / "1.0" / "config.ab");
+    SetCdn("file://" + cdn.string() + "/");
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return App().quitRequested; }));
+    EXPECT_TRUE(Logged("[demo] text asset: Welcome to Quillmoor (as packaged)."));
+    EXPECT_EQ(KernelState::onlineBuildVersion, "1.0.0.2");
+    EXPECT_EQ(KernelState::runtimeBuildVersion, "1.0.0.1");
+    EXPECT_EQ(files::ReadText(DataFile("buildversion.txt")).find("1.0.0.2"), std::string::npos);
+}
+
 TEST_F(Launch, OfflineLaunchEntersWithThePackagedBundles) {
     offline_ = true;
     Boot();
