@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "BootScene.h"
+#include "Terminal.h"
+#include "engine/ads/AdSdk.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 #include "common/LevelHelper.h"
@@ -33,7 +35,24 @@ std::string ExecutableDir() {
     return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
 }
 
-void ApplyFacts(const RunnerOptions& o) {
+std::string Joined(const auto& values) {
+    std::string out;
+    for (const auto& v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+
+std::string VibrateLine(const engine::java::VibratorCall& c) {
+    using Form = engine::java::VibratorCall::Form;
+    switch (c.form) {
+        case Form::Duration: return "[vibrate] " + std::to_string(c.milliseconds) + " ms";
+        case Form::Effect:
+            return "[vibrate] waveform " + Joined(c.timings) + " at " + Joined(c.amplitudes) + " repeat " + std::to_string(c.repeat);
+        case Form::Pattern: return "[vibrate] pattern " + Joined(c.timings) + " repeat " + std::to_string(c.repeat);
+    }
+    return "[vibrate]";
+}
+
+void ApplyFacts(const RunnerOptions& o, Terminal* terminal) {
     engine::Application& app = engine::App();
     app.streamingAssetsPath = Absolute(o.packageDir);
     // A package archive is read through "jar:" URLs, the way the Android player reads its APK.
@@ -45,7 +64,14 @@ void ApplyFacts(const RunnerOptions& o) {
     app.version = o.appVersion;
     if (o.offline) app.internetReachability = engine::NetworkReachability::NotReachable;
     engine::files::CreateDirectory(app.persistentDataPath);
-    engine::java::RegisterHostApplication({o.notchHeight, o.notchHeight, !o.noActivity});
+    std::function<void(const engine::java::VibratorCall&)> onVibrate;
+    auto& ads = engine::ads::AdSdk::Get();
+    ads.SetBehaviour(o.ads);
+    if (terminal) {
+        onVibrate = [terminal](const engine::java::VibratorCall& c) { terminal->PrintLine(VibrateLine(c)); };
+        ads.SetToastObserver([terminal](const std::string& text) { terminal->PrintLine("[toast] " + text); });
+    }
+    engine::java::RegisterHostApplication({o.notchHeight, o.notchHeight, !o.noActivity}, onVibrate);
     if (!o.keyTable.empty()) GSocketDefine::LoadKeyTable(o.keyTable);
     if (!o.levelServer.empty()) LevelHelper::SetServerBaseAddress(o.levelServer);
 }
@@ -72,7 +98,7 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
     const std::shared_ptr<ApplicationTs> hostBefore = ApplicationTs::_Instance;
     engine::Player& player = engine::Player::Get();
     player.Reset();
-    ApplyFacts(o);
+    ApplyFacts(o, terminal);
     BootSceneSetup setup;
     setup.panel.showDownLoadConfirmPanel = !o.noDialogs;
     setup.panel.noNetCanEnter = o.enterWithoutNetwork;

@@ -26,6 +26,19 @@ double ParseSeconds(const std::string& flag, const std::string& text) {
     return v;
 }
 
+engine::ads::AdBehaviour ParseAds(const std::string& text) {
+    using engine::ads::ShowOutcome;
+    engine::ads::AdBehaviour b;
+    b.rewardVerified = false;
+    if (text == "fill") b.rewardVerified = true;
+    else if (text == "no-fill") b.fill = false;
+    else if (text == "skip") b.show = ShowOutcome::Skip;
+    else if (text == "close-early") b.show = ShowOutcome::CloseEarly;
+    else if (text == "render-fail") b.show = ShowOutcome::RenderFail;
+    else throw FlagError("--ads: expected fill, no-fill, skip, close-early or render-fail, got '" + text + "'");
+    return b;
+}
+
 std::string DefaultDataDir(std::string (*environment)(const char*)) {
     std::string base = environment("XDG_DATA_HOME");
     if (base.empty()) {
@@ -98,6 +111,8 @@ RunnerOptions ParseFlags(const std::vector<std::string>& args, std::string (*env
         } else if (flag == "--fps") {
             o.fps = static_cast<int>(ParseCount(flag, value(), 1));
             if (*o.fps > 1000) throw FlagError("--fps: at most 1000");
+        } else if (flag == "--ads") {
+            o.ads = ParseAds(value());
         } else if (flag == "--input") {
             const std::string& file = value();
             std::string text;
@@ -156,10 +171,13 @@ std::string HelpText() {
            "  --input FILE       timed input, one event a line: SECONDS then press X Y [ID],\n"
            "                     move X Y [ID], release [ID], scroll DY, key NAME down|up or\n"
            "                     axis NAME V (seconds of unscaled time since the start)\n"
+           "  --ads OUTCOME      how the ad SDK answers: fill (default; videos are watched to\n"
+           "                     the end), no-fill, skip, close-early or render-fail\n"
            "  --help             this text\n"
            "\n"
            "Without --frames or --seconds the run ends when the application quits, or after 600\n"
-           "frames. Log lines go to standard output as [info], [warning] or [error] text.\n"
+           "frames. Log lines go to standard output as [info], [warning] or [error] text; ad toasts\n"
+           "as [toast] text and vibrator calls as [vibrate] lines.\n"
            "\n"
            "Exit codes: 0 the entry module GameMain ran; 1 a fatal error of the runner; 2 bad\n"
            "flags; 3 start-up stopped (or the run ended) before the scripts ran; 4 GameMain\n"

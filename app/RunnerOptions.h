@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdBehaviour.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 
@@ -30,6 +31,7 @@ struct RunnerOptions {
     std::string keyTable;              // file of the game server's 30-byte packet key table
     std::string levelServer;           // base address of the level-data server
     std::vector<engine::TimedInputEvent> input;  // timed touches, mouse, keys and axes (--input)
+    engine::ads::AdBehaviour ads;                 // how the ad SDK answers (--ads)
 };
 
 // A flag that cannot be used; what() is the one-line reason.

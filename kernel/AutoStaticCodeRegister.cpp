@@ -10,6 +10,7 @@
 #include "kernel/BindingOrder.h"
 #include "kernel/KernelBindings.h"
 #include "net/NetBindings.h"
+#include "platform/PlatformBindings.h"
 #include "resources/ResourcesBindings.h"
 #include "ui/screen/UIScreenBindings.h"
 #include "update/UpdateBindings.h"
@@ -27,6 +28,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"ui/screen", UIScreenBindings()},
         {"update", UpdateBindings()},
         {"net", NetBindings()},
+        {"platform", PlatformBindings()},
     };
 }
 

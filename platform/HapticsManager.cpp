@@ -14,7 +14,13 @@ HapticsState& State() {
 }
 }  // namespace
 
-bool& HapticsManager::Active() { return State().active; }
+bool HapticsManager::Active() { return State().active; }
+void HapticsManager::SetActive(bool active) { State().active = active; }
+
+bool HapticsManager::Avaiable() {
+    const auto& handler = State().handler;
+    return handler && handler->Avaiable;
+}
 
 HapticsBase& HapticsManager::Handler() {
     auto& s = State();
@@ -23,6 +29,16 @@ HapticsBase& HapticsManager::Handler() {
 }
 
 void HapticsManager::Init() {
-    Active() = true;
+    SetActive(true);
     Handler().Init();
+}
+
+void HapticsManager::Release() { Handler().Release(); }
+
+void HapticsManager::Vibrate(int64_t milliseconds) {
+    if (Active()) Handler().Vibrate(milliseconds);
+}
+
+void HapticsManager::Haptics(HapticTypes type) {
+    if (Active()) Handler().Haptics(type);
 }

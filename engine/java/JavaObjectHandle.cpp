@@ -66,4 +66,12 @@ int32_t JavaObjectHandle::GetStaticIntField(const std::string& field) {
     return std::get<int32_t>(JavaVm::Get().GetStaticField(className_, field, JavaType::Int));
 }
 
+JavaMethodId JavaObjectHandle::GetMethodID(const std::string& method, const std::string& signature) {
+    return JavaVm::Get().GetMethodID(Self(method, JavaType::Void, true).className, method, signature);
+}
+
+void JavaObjectHandle::CallVoidMethodA(const JavaMethodId& method, const JavaArgArray& args) {
+    JavaVm::Get().CallVoidMethodA(Self(method.name, JavaType::Void, true), method, args);
+}
+
 }  // namespace engine::java

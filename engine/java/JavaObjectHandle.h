@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/java/JavaMethodId.h"
 #include "engine/java/JavaValue.h"
 
 namespace engine::java {
@@ -34,6 +35,11 @@ public:
     std::shared_ptr<JavaObjectHandle> GetObjectField(const std::string& field);
     std::shared_ptr<JavaObjectHandle> GetStaticObjectField(const std::string& field);
     int32_t GetStaticIntField(const std::string& field);
+
+    // The id of an instance method of the object's class, by name and JNI signature.
+    JavaMethodId GetMethodID(const std::string& method, const std::string& signature);
+    // A raw void call of a resolved method on this object.
+    void CallVoidMethodA(const JavaMethodId& method, const JavaArgArray& args);
 
 private:
     JavaInstance& Self(const std::string& member, JavaType type, bool isMethod);

@@ -12,6 +12,8 @@ const char* Descriptor(JavaType t) {
         case JavaType::Long: return "J";
         case JavaType::String: return "Ljava/lang/String;";
         case JavaType::Object: return "Ljava/lang/Object;";
+        case JavaType::LongArray: return "[J";
+        case JavaType::IntArray: return "[I";
     }
     return "V";
 }
@@ -75,6 +77,18 @@ JavaValue JavaVm::CallMethod(JavaInstance& self, const std::string& name, JavaTy
     // The body may register classes; the method record stays valid since a copy runs.
     auto body = m->body;
     return body(&self, args);
+}
+
+JavaMethodId JavaVm::GetMethodID(const std::string& className, const std::string& name, const std::string& signature) {
+    auto& cls = FindClass(className);
+    if (auto it = cls.methods.find(name); it != cls.methods.end())
+        for (auto& m : it->second)
+            if (Signature(m.returns, m.params) == signature) return {className, name, m};
+    throw JavaException::NoSuchMethod(className, name, signature, false);
+}
+
+void JavaVm::CallVoidMethodA(JavaInstance& self, const JavaMethodId& method, const JavaArgArray& args) {
+    method.method.body(&self, args);
 }
 
 JavaValue JavaVm::CallStaticMethod(const std::string& className, const std::string& name, JavaType returns,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/java/JavaClassDef.h"
+#include "engine/java/JavaMethodId.h"
 
 namespace engine::java {
 
@@ -29,6 +30,11 @@ public:
                          const std::vector<JavaValue>& args = {});
     JavaValue CallStaticMethod(const std::string& className, const std::string& name, JavaType returns,
                                const std::vector<JavaValue>& args = {});
+    // An instance method by name and JNI signature ("(J)V"), resolved once for raw calls.
+    // Throws JavaException (NoSuchMethodError) when the class has no such method.
+    JavaMethodId GetMethodID(const std::string& className, const std::string& name, const std::string& signature);
+    // A raw void call through a resolved id: no lookup, no argument check, no allocation.
+    void CallVoidMethodA(JavaInstance& self, const JavaMethodId& method, const JavaArgArray& args);
     JavaValue GetField(JavaInstance& self, const std::string& name, JavaType type);
     void SetField(JavaInstance& self, const std::string& name, JavaValue value);
     JavaValue GetStaticField(const std::string& className, const std::string& name, JavaType type);

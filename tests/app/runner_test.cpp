@@ -193,3 +193,20 @@ TEST_F(Runner, FramesAsFastAsTheyCanStillWaitForTheDataFolderWrites) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("updated from the content-delivery server"), std::string::npos) << r.out;
 }
+
+TEST_F(Runner, ASkippedRewardedVideoShowsItsToastsAndEarnsNothing) {
+    qmtest::PackedFixture package("ads");
+    Result r = RunRunner("--frames 400 --ads skip --package " + package.tree() + " --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* line : {"[toast] OnRewardVideoAdLoad\n", "[toast] OnRewardVideoCached\n", "[toast] expressRewardAd show\n",
+                             "[toast] expressrewardAd OnSkippedVideo for Android\n", "[toast] expressRewardAd close\n",
+                             "[game] reward false\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in:\n" << r.out;
+    EXPECT_EQ(r.out.find("[game] reward true"), std::string::npos) << r.out;
+}
+
+TEST_F(Runner, TheAdsFlagTakesTheKnownOutcomesOnly) {
+    Result r = RunRunner("--frames 1 --ads sometimes --data " + data.string());
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("--ads: expected fill, no-fill, skip, close-early or render-fail"), std::string::npos) << r.out;
+}

@@ -10,6 +10,7 @@
 
 #include "common/DebugOptions.h"
 #include "common/LevelHelper.h"
+#include "engine/ads/AdSdk.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/TexturePackerManager.h"
@@ -20,6 +21,7 @@
 #include "kernel/tick/TickRunner.h"
 #include "net/GNetManager.h"
 #include "net/GSocketDefine.h"
+#include "platform/Analysis.h"
 #include "platform/HapticsManager.h"
 #include "platform/SDKManager.h"
 #include "resources/AtlasManager.h"
@@ -105,7 +107,19 @@ const Case kCases[] = {
     {"the SDK manager",
      [] {
          SDKManager::Init(nullptr);
-         return std::function<bool()>([] { return SDKManager::InitCount() == 0; });
+         return std::function<bool()>([] { return SDKManager::GetADManager() == nullptr; });
+     }},
+    {"the analytics events",
+     [] {
+         Analysis::SendEvent("level", "{}");
+         return std::function<bool()>([] { return Analysis::cacheevent().NameCount() == 0; });
+     }},
+    {"the ad SDK",
+     [] {
+         engine::ads::AdBehaviour noFill;
+         noFill.fill = false;
+         engine::ads::AdSdk::Get().SetBehaviour(noFill);
+         return std::function<bool()>([] { return engine::ads::AdSdk::Get().Behaviour().fill; });
      }},
     {"the texture packer manager",
      [] {
