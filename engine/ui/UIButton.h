@@ -1,5 +1,5 @@
 #pragma once
-// A button: a click raises `onClick` when the button is interactable.
+// A button: a click of the primary button raises `onClick` when the button is interactable.
 #include "engine/ui/ListenerEvent.h"
 #include "engine/ui/UISelectable.h"
 
@@ -13,6 +13,7 @@ public:
     void Press() {
         if (IsInteractable()) onClick.Invoke();
     }
+    void OnPointerClicked(const std::shared_ptr<UIPointerEvent>& eventData) override;
 };
 
 }  // namespace engine

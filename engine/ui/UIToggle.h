@@ -1,5 +1,6 @@
 #pragma once
-// A toggle: changing `isOn` raises `onValueChanged` with the new value.
+// A toggle: changing `isOn` raises `onValueChanged` with the new value; a click of the primary
+// button on an interactable toggle switches it.
 #include "engine/ui/ListenerEvent.h"
 #include "engine/ui/UISelectable.h"
 
@@ -16,6 +17,8 @@ public:
         onValueChanged.Invoke(v);
     }
     void SetIsOnWithoutNotify(bool v) { isOn_ = v; }
+
+    void OnPointerClicked(const std::shared_ptr<UIPointerEvent>& eventData) override;
 
     void CopyFieldsTo(SceneComponent& clone) const override {
         UISelectable::CopyFieldsTo(clone);
