@@ -7,11 +7,11 @@ namespace engine {
 
 class UIButton : public UISelectable {
 public:
-    ListenerEvent<> onClick;
+    std::shared_ptr<ListenerEvent<>> onClick = std::make_shared<ListenerEvent<>>();  // may be none
 
     // A click from the event system (or a test, or the terminal presenter).
     void Press() {
-        if (IsInteractable()) onClick.Invoke();
+        if (IsInteractable() && onClick) onClick->Invoke();
     }
     void OnPointerClicked(const std::shared_ptr<UIPointerEvent>& eventData) override;
 };

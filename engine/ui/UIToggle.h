@@ -8,13 +8,13 @@ namespace engine {
 
 class UIToggle : public UISelectable {
 public:
-    ListenerEvent<bool> onValueChanged;
+    std::shared_ptr<ListenerEvent<bool>> onValueChanged = std::make_shared<ListenerEvent<bool>>();  // may be none
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool v) {
         if (v == isOn_) return;
         isOn_ = v;
-        onValueChanged.Invoke(v);
+        if (onValueChanged) onValueChanged->Invoke(v);
     }
     void SetIsOnWithoutNotify(bool v) { isOn_ = v; }
 

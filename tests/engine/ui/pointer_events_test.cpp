@@ -256,7 +256,7 @@ TEST_F(PointerEvents, ButtonsAndTogglesThroughThePointer) {
     auto button = SceneObject::Find("A")->AddComponent<UIButton>();
     auto toggle = SceneObject::Find("B")->AddComponent<UIToggle>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick->AddListener([&] { ++clicks; });
     auto tap = [](Vector2 at, Vector2 releaseAt) {
         Input::Get().Press(at);
         Frame();
