@@ -1,6 +1,8 @@
 #include "ui/screen/UIScreenBindings.h"
 
 #include "engine/script/Bind.h"
+#include "ui/screen/LongClickButton.h"
+#include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
@@ -15,6 +17,10 @@ engine::BindingTable UIScreenBindings() {
         {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
         {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
         {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
+        {"LongClickButton", &Bind<LongClickButton, LongClickButton_Wrap>},
+        {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},
+        {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},
+        {"LongClickButton.LongClickEventEx", &Bind<LongClickButton::LongClickEventEx, LongClickButton_LongClickEventEx_Wrap>},
     };
     return table;
 }

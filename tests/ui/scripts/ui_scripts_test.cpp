@@ -16,6 +16,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIToggle.h"
 #include "kernel/AutoStaticCodeRegister.h"
+#include "ui/screen/LongClickButton.h"
 
 using namespace engine;
 
@@ -40,6 +41,7 @@ void BuildScene() {
     };
     add("Button", {100, 100, 0})->AddComponent<UIButton>();
     add("Toggle", {300, 100, 0})->AddComponent<UIToggle>();
+    add("LongButton", {500, 100, 0})->AddComponent<LongClickButton>();
 }
 
 void Register(ScriptEnv& env) {
@@ -48,6 +50,7 @@ void Register(ScriptEnv& env) {
         return BindingBuilder<UIScene>()
             .StaticMethod("Button", [] { return SceneObject::Find("Button")->GetComponent<UIButton>(); })
             .StaticMethod("Toggle", [] { return SceneObject::Find("Toggle")->GetComponent<UIToggle>(); })
+            .StaticMethod("LongButton", [] { return SceneObject::Find("LongButton")->GetComponent<LongClickButton>(); })
             .Build();
     });
 }
@@ -68,5 +71,6 @@ void RunUIScript(const std::string& path) {
 }
 
 TEST(UIScripts, ButtonsTogglesAndListenerEvents) { RunUIScript("ui/pointer.js"); }
+TEST(UIScripts, LongClickButton) { RunUIScript("ui/long_click.js"); }
 
 }  // namespace
