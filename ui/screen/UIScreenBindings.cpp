@@ -1,6 +1,7 @@
 #include "ui/screen/UIScreenBindings.h"
 
 #include "engine/script/Bind.h"
+#include "ui/screen/DoubleClickButton.h"
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
@@ -17,6 +18,8 @@ engine::BindingTable UIScreenBindings() {
         {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
         {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
         {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
+        {"DoubleClickButton", &Bind<DoubleClickButton, DoubleClickButton_Wrap>},
+        {"DoubleClickButton.DoubleClickedEvent", &Bind<DoubleClickButton::DoubleClickedEvent, DoubleClickButton_DoubleClickedEvent_Wrap>},
         {"LongClickButton", &Bind<LongClickButton, LongClickButton_Wrap>},
         {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},
         {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},

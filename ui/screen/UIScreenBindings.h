@@ -1,5 +1,5 @@
 #pragma once
-// The binding classes of the UI root, the long-press controls and the draw-model panel types. Each is defined in its
+// The binding classes of the UI root, the long-press and double-click controls (PressButtons_Wrap.cpp) and the draw-model panel types. Each is defined in its
 // X_Wrap.cpp and listed with its script name in UIScreenBindings.cpp.
 #include "engine/script/BindingTable.h"
 
@@ -9,6 +9,8 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct DoubleClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct DoubleClickButton_DoubleClickedEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickButton_LongClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickButton_LongClickEventEx_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

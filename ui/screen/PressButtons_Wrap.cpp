@@ -1,5 +1,6 @@
 #include "engine/script/BindingBuilder.h"
 #include "engine/ui/UIPointerEvent.h"
+#include "ui/screen/DoubleClickButton.h"
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UIScreenBindings.h"
@@ -50,6 +51,23 @@ engine::TypeBindingInfo LongClickToggle_Wrap::GetRegisterInfo() {
         .Property("OnLongClickUp", &T::OnLongClickUp, &T::SetOnLongClickUp)
         .Property("OnLongClickExit", &T::OnLongClickExit, &T::SetOnLongClickExit)
         .Build();
+}
+
+engine::TypeBindingInfo DoubleClickButton_Wrap::GetRegisterInfo() {
+    using B = DoubleClickButton;
+    return engine::BindingBuilder<B>()
+        .Base<engine::UIButton>()
+        .Constructor(engine::Overloads<B()>())
+        .Method("OnPointerPressed", [](B& c, Pointer e) { c.OnPointerPressed(e); })
+        .Method("OnPointerReleased", [](B& c, Pointer e) { c.OnPointerReleased(e); })
+        .Method("OnPointerLeft", [](B& c, Pointer e) { c.OnPointerLeft(e); })
+        .Property("OnDoubleClick", &B::OnDoubleClick, &B::SetOnDoubleClick)
+        .Build();
+}
+
+engine::TypeBindingInfo DoubleClickButton_DoubleClickedEvent_Wrap::GetRegisterInfo() {
+    using E = DoubleClickButton::DoubleClickedEvent;
+    return engine::BindingBuilder<E>().Base<engine::ListenerEvent<>>().Constructor(engine::Overloads<E()>()).Build();
 }
 
 }  // namespace StaticBindings
