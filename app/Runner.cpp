@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Player.h"
+#include "kernel/ApplicationTs.h"
 
 namespace runner {
 
@@ -48,9 +50,26 @@ void ApplyFacts(const RunnerOptions& o) {
     if (!o.levelServer.empty()) LevelHelper::SetServerBaseAddress(o.levelServer);
 }
 
+// Whether start-up reached the scripts and how the entry module ended; `before` is the host
+// that was there when the run began (none in a fresh process).
+int ExitCode(const std::shared_ptr<ApplicationTs>& before) {
+    const auto& host = ApplicationTs::_Instance;
+    const auto outcome = host && host != before ? host->entryOutcome() : ApplicationTs::EntryOutcome::NotRun;
+    switch (outcome) {
+        case ApplicationTs::EntryOutcome::Ran: return kExitOk;
+        case ApplicationTs::EntryOutcome::Failed:
+            std::fprintf(stderr, "quillmoor: the entry module GameMain failed\n");
+            return kExitEntryFailed;
+        case ApplicationTs::EntryOutcome::NotRun: break;
+    }
+    std::fprintf(stderr, "quillmoor: start-up stopped before the scripts ran\n");
+    return kExitNoScripts;
+}
+
 }  // namespace
 
 int Run(const RunnerOptions& o, Terminal* terminal) {
+    const std::shared_ptr<ApplicationTs> hostBefore = ApplicationTs::_Instance;
     engine::Player& player = engine::Player::Get();
     player.Reset();
     ApplyFacts(o);
@@ -83,14 +102,20 @@ int Run(const RunnerOptions& o, Terminal* terminal) {
             if (frame > 0) delta = std::chrono::duration<float>(now - last).count();
             last = now;
             if (now > next + frameTime * 4) next = now;  // far behind: do not race to catch up
+        } else {
+            // As fast as it can, but not past the platform's own work: a frame that would have
+            // waited for a write on a phone waits here too.
+            engine::Runtime::Get().background.WaitIdle(std::chrono::seconds(5));
         }
         // Events due by the time this frame reaches apply at its start.
         input.Feed(engine::GameClock().UnscaledTime() + delta, engine::Input::Get());
         player.Step(delta);
     }
+    std::fflush(stdout);
+    const int code = ExitCode(hostBefore);
     player.Quit();
     player.Reset();  // cancels what still waits, so nothing outlives the run
-    return 0;
+    return code;
 }
 
 }  // namespace runner

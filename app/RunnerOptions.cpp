@@ -159,7 +159,11 @@ std::string HelpText() {
            "  --help             this text\n"
            "\n"
            "Without --frames or --seconds the run ends when the application quits, or after 600\n"
-           "frames. Log lines go to standard output as [info], [warning] or [error] text.\n";
+           "frames. Log lines go to standard output as [info], [warning] or [error] text.\n"
+           "\n"
+           "Exit codes: 0 the entry module GameMain ran; 1 a fatal error of the runner; 2 bad\n"
+           "flags; 3 start-up stopped (or the run ended) before the scripts ran; 4 GameMain\n"
+           "raised an error.\n";
 }
 
 }  // namespace runner

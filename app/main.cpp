@@ -1,4 +1,4 @@
-// quillmoor: boots a game package the way a phone would. Bad flags exit 2, a fatal error 1.
+// quillmoor: boots a game package the way a phone would. Exit codes: Runner.h (and --help).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         options = runner::ParseFlags(std::vector<std::string>(argv + 1, argv + argc), Env);
     } catch (const runner::FlagError& e) {
         std::fprintf(stderr, "quillmoor: %s\n", e.what());
-        return 2;
+        return runner::kExitBadFlags;
     }
     if (options.help) {
         std::fputs(runner::HelpText().c_str(), stdout);
@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "quillmoor: fatal: %s\n", e.what());
-        return 1;
+        return runner::kExitFatal;
     }
 }

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Player.h"
 #include "engine/text/Md5.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "resources/GLoaderQueue.h"
 #include "tests/support/HttpTestServer.h"
 #include "update/GFileManager.h"
@@ -54,13 +55,12 @@ struct Fixture {
     ~Fixture() { fs::remove_all(root); }
 
     void FreshWorld() {
-        engine::Runtime::Get().Reset();
+        engine::Player::Get().Reset();
         fs::remove_all(root);
         auto& app = engine::App();
         app.platform = engine::RuntimePlatform::Android;
         app.persistentDataPath = (root / "persistent").string();
         app.streamingAssetsPath = (root / "package").string();
-        Rare::ResourcePathSource::Get().Reset();
         Rare::ResourcePathSource::Get().bundleHashIsMd5 = [] { return true; };
         TickRunner::GetInstance()->Init();
         fs::create_directories(root / "persistent" / "quillmoor");

@@ -12,7 +12,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/http/HttpClient.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "resources/GBinaryLoader.h"
 #include "resources/GLoaderQueue.h"
 #include "tests/support/HttpTestServer.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GNetManager.h"
 #include "net/GSocketDefine.h"

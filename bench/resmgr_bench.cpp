@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "resources/GResManager.h"
 #include "update/GFileManager.h"
 

@@ -1,6 +1,10 @@
 // Crossing costs of the binding layer: a bound instance method (two numbers in, one out) next
 // to a raw C-API callback doing the same work, and native calls of script functions.
+// BM_BoundVsRawInterleaved runs both loops in turns within one benchmark, so that the load of
+// a shared machine falls on both alike, and reports their ratio (goal: at most 1.3).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "engine/core/ByteArray.h"
 #include "engine/script/BindingBuilder.h"
@@ -36,33 +40,76 @@ engine::ScriptFunctionRef Function(engine::ScriptEnv& env, const char* code) {
     return engine::ScriptFunctionRef(env.Link(), env.Evaluate(code, "bench").Value());
 }
 
-void CallLoop(benchmark::State& state, const char* setup) {
-    engine::ScriptEnv env(nullptr, -1, &RegisterAdder);
-    env.RunScript(setup, "bench");
-    auto loop = Function(env, "(function (n) { let s = 0; for (let i = 0; i < n; ++i) s = add(s, 1); return s; })");
-    engine::Delegate<double(int)> run = engine::Delegate<double(int)>::FromScript(loop);
-    for (auto _ : state) benchmark::DoNotOptimize(run(kCallsPerIteration));
-    PerCall(state, kCallsPerIteration);
-}
+// A script loop calling add(s, 1) n times, in an environment of its own.
+class AddLoop {
+public:
+    // A bound instance method.
+    static constexpr const char* kBound = "var a = new (require('native').Bench.Adder)(); var add = (x, y) => a.Add(x, y);";
+    // The raw callback, made with the C API's function-with-callback call.
+    static constexpr const char* kRaw = nullptr;
+
+    explicit AddLoop(const char* setup) : env_(nullptr, -1, &RegisterAdder) {
+        if (setup) {
+            env_.RunScript(setup, "bench");
+        } else {
+            JSContextRef ctx = env_.Context();
+            engine::jsc::String name("rawAdd");
+            JSObjectSetProperty(ctx, JSContextGetGlobalObject(ctx), name, JSObjectMakeFunctionWithCallback(ctx, name, &RawAdd),
+                                kJSPropertyAttributeNone, nullptr);
+            env_.RunScript("var add = (x, y) => rawAdd(x, y);", "bench");
+        }
+        run_ = engine::Delegate<double(int)>::FromScript(
+            Function(env_, "(function (n) { let s = 0; for (let i = 0; i < n; ++i) s = add(s, 1); return s; })"));
+    }
+    double Run(int n) const { return run_(n); }
+
+private:
+    engine::ScriptEnv env_;
+    engine::Delegate<double(int)> run_;
+};
 
 void BM_BoundInstanceMethod(benchmark::State& state) {
-    CallLoop(state, "var a = new (require('native').Bench.Adder)(); var add = (x, y) => a.Add(x, y);");
+    AddLoop loop(AddLoop::kBound);
+    for (auto _ : state) benchmark::DoNotOptimize(loop.Run(kCallsPerIteration));
+    PerCall(state, kCallsPerIteration);
 }
 BENCHMARK(BM_BoundInstanceMethod);
 
 void BM_RawCApiCallbackLoop(benchmark::State& state) {
-    engine::ScriptEnv env(nullptr, -1, &RegisterAdder);
-    JSContextRef ctx = env.Context();
-    engine::jsc::String name("rawAdd");
-    JSObjectSetProperty(ctx, JSContextGetGlobalObject(ctx), name, JSObjectMakeFunctionWithCallback(ctx, name, &RawAdd),
-                        kJSPropertyAttributeNone, nullptr);
-    env.RunScript("var add = (x, y) => rawAdd(x, y);", "bench");
-    auto loop = Function(env, "(function (n) { let s = 0; for (let i = 0; i < n; ++i) s = add(s, 1); return s; })");
-    auto run = engine::Delegate<double(int)>::FromScript(loop);
-    for (auto _ : state) benchmark::DoNotOptimize(run(kCallsPerIteration));
+    AddLoop loop(AddLoop::kRaw);
+    for (auto _ : state) benchmark::DoNotOptimize(loop.Run(kCallsPerIteration));
     PerCall(state, kCallsPerIteration);
 }
 BENCHMARK(BM_RawCApiCallbackLoop);
+
+// Both loops in turns, the order swapped every iteration; the time shown is the pair's.
+void BM_BoundVsRawInterleaved(benchmark::State& state) {
+    AddLoop bound(AddLoop::kBound);
+    AddLoop raw(AddLoop::kRaw);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration boundTime{}, rawTime{};
+    auto timed = [](const AddLoop& loop, Clock::duration& total) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(loop.Run(kCallsPerIteration));
+        total += Clock::now() - start;
+    };
+    bool boundFirst = true;
+    for (auto _ : state) {
+        if (boundFirst) {
+            timed(bound, boundTime);
+            timed(raw, rawTime);
+        } else {
+            timed(raw, rawTime);
+            timed(bound, boundTime);
+        }
+        boundFirst = !boundFirst;
+    }
+    double calls = static_cast<double>(state.iterations()) * kCallsPerIteration;
+    state.counters["bound_ns"] = std::chrono::duration<double, std::nano>(boundTime).count() / calls;
+    state.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;
+    state.counters["ratio"] = std::chrono::duration<double>(boundTime).count() / std::chrono::duration<double>(rawTime).count();
+}
+BENCHMARK(BM_BoundVsRawInterleaved);
 
 void BM_ScriptFunctionFloat(benchmark::State& state) {
     engine::ScriptEnv env(nullptr, -1, &RegisterAdder);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace {
 

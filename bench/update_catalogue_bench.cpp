@@ -7,7 +7,7 @@
 #include "common/Util.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "update/GFileManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/tick/EnterFrameTimer.h"
 
 std::shared_ptr<AbstractCommand> AbstractCommand::Self() {
     return std::static_pointer_cast<AbstractCommand>(shared_from_this());

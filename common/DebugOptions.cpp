@@ -1,8 +1,10 @@
 #include "common/DebugOptions.h"
 
+#include "engine/scene/ResetSlot.h"
+
 std::shared_ptr<DebugOptions> DebugOptions::Current() {
-    static const std::shared_ptr<DebugOptions> current = std::make_shared<DebugOptions>();
-    return current;
+    static engine::ResetSlot<std::shared_ptr<DebugOptions>> current([] { return std::make_shared<DebugOptions>(); });
+    return *current;
 }
 
 void DebugOptions::OnPropertyChanged(const std::string& propertyName) {

@@ -1,9 +1,6 @@
 #include "common/ObjectPoolManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "engine/core/Demangle.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -63,9 +60,7 @@ void ObjectPoolManager::ClearAll() {
 }
 
 std::string ObjectPoolManager::SimpleTypeName(const std::type_info& t) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
-    std::string full = status == 0 && name ? name.get() : t.name();
+    std::string full = engine::Demangle(t.name());
     // "ns::Outer::Name" -> "Name": the namespace (and any enclosing class) is not part of it.
     auto p = full.rfind("::");
     return p == std::string::npos ? full : full.substr(p + 2);

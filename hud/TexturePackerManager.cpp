@@ -1,11 +1,12 @@
 #include "hud/TexturePackerManager.h"
 
 #include "engine/core/Exception.h"
+#include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneObject.h"
 
 TexturePackerManager& TexturePackerManager::GetInstance() {
-    static TexturePackerManager instance;
-    return instance;
+    static engine::ResetSlot<TexturePackerManager> instance([] { return TexturePackerManager(); });
+    return *instance;
 }
 
 void TexturePackerManager::Init() {

@@ -11,7 +11,8 @@
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "kernel/ApplicationTs.h"
-#include "kernel/TickRunner.h"
+#include "kernel/state/KernelState.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GNetManager.h"
 #include "platform/HapticsManager.h"
 #include "resources/GResManager.h"
@@ -49,7 +50,7 @@ void ApplicationKernel::OnCreated() {
     InitResManager();
     HapticsManager::Init();
     if (app.systemLanguage == engine::SystemLanguage::ChineseSimplified) {
-        isDebugEnvironment = true;
+        KernelState::isDebugEnvironment = true;
         engine::log::Info("当前测试环境");
     } else {
         engine::log::Info("当前正式环境");
@@ -87,7 +88,7 @@ void ApplicationKernel::OnInitSuccessful(const std::optional<std::string>& text)
         throw engine::FormatException();
     }
     if (ec != std::errc() || end != s.data() + s.size()) throw engine::FormatException();
-    height = value;
+    KernelState::height = value;
 }
 
 void ApplicationKernel::SetProgressBar(float fillCount) {

@@ -1,9 +1,16 @@
 #pragma once
 // The boot component of the first scene: sets the process and screen up, starts the start-up
 // chain (package extraction, resource manager, catalogue, configuration, boot panel, UI root,
-// script host) and pumps the tick list every frame. It also holds the process-wide statics
-// that other subsystems and the scripts read and write; they live for the whole process.
+// script host) and pumps the tick list every frame. The process-wide values that other
+// subsystems read and write live in KernelState.
 // Main thread only.
+//
+// Where each group lives:
+//   ApplicationKernel.cpp   creation (process and screen set-up), the per-frame pump, the
+//                           Android-side receivers
+//   PackageExtraction.cpp   the package's build version against the data folder's, extraction
+//   StartupChain.cpp        resource manager to boot panel to UI root to script host
+//   kernel/state/KernelState.h  the statics other subsystems read and write
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 
@@ -18,6 +26,9 @@ class ApplicationTs;
 class GResManager;
 namespace DOVoruruvod {
 class ObjectPoolManager;
+}
+namespace Rare {
+struct BuildVersion;
 }
 
 class ApplicationKernel : public engine::SceneComponent {
@@ -29,14 +40,8 @@ public:
     std::string testScene;
     OnNativeMessageReceive onNativeMessageReceive;
 
-    // Build versions in their normalised text form.
-    inline static std::string runtimeBuildVersion;
-    inline static std::string streamingBuildVersion;
-    inline static std::string persistentBuildVersion;
-    inline static std::string onlineBuildVersion;
-    inline static bool isDebugEnvironment = false;
-    // The notch height the scripts report.
-    inline static int32_t height = 0;
+    // The build versions, the environment flag and the notch height are in KernelState; the
+    // binding shows them to scripts as this class's static fields.
 
     static void OnInitSuccessful(const std::optional<std::string>& height);
     static std::shared_ptr<ApplicationTs> GetApplicationTs() { return appTs; }
@@ -73,8 +78,12 @@ private:
         std::string packageCatalogue;
     };
 
+    void OnPackageBuildVersionRead(const std::string& text);
+    void OnDataBuildVersionRead(const Rare::BuildVersion& package, const std::string& stored);
     void OnExtractResource();
     void CopyTsFiles();
+    void OnPackageCatalogueRead(const std::string& packageText);
+    void OnDataCatalogueRead(const std::string& dataText);
     void FinishExtraction();
     void OnConfigurationRead();
     void OnBootPanelDone();
@@ -89,4 +98,9 @@ private:
     inline static std::shared_ptr<ApplicationTs> appTs;
     inline static std::shared_ptr<DOVoruruvod::ObjectPoolManager> objPoolManager;
     inline static std::shared_ptr<GResManager> resManager;
+    inline static const bool joinsReset_ = engine::JoinsReset([] {
+        appTs.reset();
+        objPoolManager.reset();
+        resManager.reset();
+    });
 };

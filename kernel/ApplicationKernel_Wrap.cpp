@@ -4,6 +4,7 @@
 #include "engine/script/BindingBuilder.h"
 #include "kernel/ApplicationKernel.h"
 #include "kernel/ApplicationTs.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
 
 namespace StaticBindings {
@@ -24,12 +25,12 @@ engine::TypeBindingInfo ApplicationKernel_Wrap::GetRegisterInfo() {
         .Method("InitApplication", &K::InitApplication)
         .Field("testScene", &K::testScene)
         .Field("onNativeMessageReceive", &K::onNativeMessageReceive)
-        .StaticField("runtimeBuildVersion", &K::runtimeBuildVersion)
-        .StaticField("streamingBuildVersion", &K::streamingBuildVersion)
-        .StaticField("persistentBuildVersion", &K::persistentBuildVersion)
-        .StaticField("onlineBuildVersion", &K::onlineBuildVersion)
-        .StaticField("isDebugEnvironment", &K::isDebugEnvironment)
-        .StaticField("height", &K::height)
+        .StaticField("runtimeBuildVersion", &KernelState::runtimeBuildVersion)
+        .StaticField("streamingBuildVersion", &KernelState::streamingBuildVersion)
+        .StaticField("persistentBuildVersion", &KernelState::persistentBuildVersion)
+        .StaticField("onlineBuildVersion", &KernelState::onlineBuildVersion)
+        .StaticField("isDebugEnvironment", &KernelState::isDebugEnvironment)
+        .StaticField("height", &KernelState::height)
         .Build();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/UnhandledError.h"
+#include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptEnv.h"
 #include "kernel/AutoStaticCodeRegister.h"
@@ -19,8 +20,15 @@ ApplicationTs::ApplicationTs() = default;
 ApplicationTs::~ApplicationTs() { DisposeEnv(); }
 
 ApplicationTs::LoaderFactory& ApplicationTs::ScriptLoaderFactory() {
-    static LoaderFactory factory = [] { return MakeBundleScriptLoader(); };
-    return factory;
+    static engine::ResetSlot<LoaderFactory> factory([]() -> LoaderFactory { return [] { return MakeBundleScriptLoader(); }; });
+    return *factory;
+}
+
+void ApplicationTs::ResetProcessState() {
+    // The binder belongs to the environment: it goes first, then the host, whose release
+    // disposes the environment.
+    TsHelper::autoByNativeBind = {};
+    _Instance.reset();
 }
 
 engine::ScriptEnv* ApplicationTs::GetJsEnv() { return _Instance ? _Instance->env_.get() : nullptr; }
@@ -84,7 +92,9 @@ void ApplicationTs::InitStart() {
         return;
     }
     engine::log::Info("JsEnv do jscode!");
+    entryOutcome_ = EntryOutcome::Failed;  // until the require returns
     env_->RunScript("require('GameMain')", "chunk");
+    entryOutcome_ = EntryOutcome::Ran;
 }
 
 void ApplicationTs::OnFrame() {

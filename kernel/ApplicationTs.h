@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 #include "kernel/NativeGlobal.h"
@@ -26,6 +27,9 @@ private:
 
 class ApplicationTs : public engine::SceneComponent {
 public:
+    // How the entry module's last evaluation ended (the runner's exit code tells them apart).
+    enum class EntryOutcome { NotRun, Ran, Failed };
+
     using Callback = engine::Delegate<void()>;
     using LoaderFactory = std::function<std::shared_ptr<engine::IScriptLoader>()>;
 
@@ -37,7 +41,7 @@ public:
     Callback lateUpdateDelegate;
     NativeGlobal::JsDebugger _JsDebugger = NativeGlobal::JsDebugger::Block;
 
-    // The host that ran the creation last; never cleared.
+    // The host that ran the creation last; cleared by the frame driver's reset.
     inline static std::shared_ptr<ApplicationTs> _Instance;
 
     // The environment of _Instance; null while there is none or after it was disposed.
@@ -57,6 +61,7 @@ public:
     void OnDestroyed() override;
 
     engine::ScriptEnv* env() const { return env_.get(); }
+    EntryOutcome entryOutcome() const { return entryOutcome_; }
 
     // Which script loader the environment reads modules through: the bundle script loader
     // unless a test or tool sets another.
@@ -67,4 +72,8 @@ private:
     std::unique_ptr<engine::ScriptEnv> env_;
     std::shared_ptr<JsEnvHandle> handle_;
     int collector_ = 0;  // the process's forced collections reach this environment
+    EntryOutcome entryOutcome_ = EntryOutcome::NotRun;
+
+    static void ResetProcessState();
+    inline static const bool joinsReset_ = engine::JoinsReset(&ApplicationTs::ResetProcessState);
 };

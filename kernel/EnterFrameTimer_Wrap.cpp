@@ -1,7 +1,7 @@
 #include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/tick/EnterFrameTimer.h"
 
 namespace StaticBindings {
 

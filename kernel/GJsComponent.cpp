@@ -1,7 +1,7 @@
 #include "kernel/GJsComponent.h"
 
 #include "engine/core/Exception.h"
-#include "engine/script/Delegate.h"
+#include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptEnv.h"
 #include "engine/scene/SceneObject.h"
 #include "kernel/ApplicationTs.h"

@@ -1,7 +1,7 @@
 #include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 namespace StaticBindings {
 

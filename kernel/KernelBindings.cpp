@@ -3,12 +3,12 @@
 #include "engine/script/Bind.h"
 #include "kernel/ApplicationKernel.h"
 #include "kernel/ApplicationTs.h"
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/tick/EnterFrameTimer.h"
 #include "kernel/GJsComponent.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "kernel/JsBinding.h"
 #include "kernel/NativeGlobal.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "kernel/TsHelper.h"
 
 namespace StaticBindings {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Player.h"
 
 namespace engine {
 class SceneObject;
@@ -17,4 +18,10 @@ public:
     inline static std::shared_ptr<engine::SceneObject> faceCamera;
     // Set by scripts; no native code reads it.
     inline static std::shared_ptr<engine::SceneObject> mainPlayer;
+
+private:
+    inline static const bool joinsReset_ = engine::JoinsReset([] {
+        faceCamera.reset();
+        mainPlayer.reset();
+    });
 };

@@ -1,5 +1,6 @@
 // The start-up chain from the resource manager's initialisation to the script host.
 #include "common/ObjectPoolManager.h"
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
 #include "engine/scene/BuiltinResources.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -31,10 +32,7 @@ void ApplicationKernel::InitApplication() {
     } catch (const std::exception& e) {
         return StopAt("the application set-up", e.what());
     }
-    auto self = Weak();
-    GResManager::GetInstance()->InitAppConfigJSON([self] {
-        if (auto k = self.lock()) k->OnConfigurationRead();
-    });
+    GResManager::GetInstance()->InitAppConfigJSON(engine::BindWeak(Weak(), &ApplicationKernel::OnConfigurationRead));
 }
 
 void ApplicationKernel::OnConfigurationRead() {
@@ -52,10 +50,7 @@ void ApplicationKernel::OnConfigurationRead() {
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalRotation(engine::Quaternion::identity());
     t->SetLocalScale(engine::Vector3::one());
-    auto self = Weak();
-    panel->onCompleteBootStrap = [self] {
-        if (auto k = self.lock()) k->OnBootPanelDone();
-    };
+    panel->onCompleteBootStrap = engine::BindWeak(Weak(), &ApplicationKernel::OnBootPanelDone);
     panel->Boot();
 }
 
@@ -64,10 +59,7 @@ void ApplicationKernel::OnBootPanelDone() {
     auto uiRoot = uiRootObject ? uiRootObject->GetComponent<UIRoot>() : nullptr;
     if (!uiRoot) return StopAt("the UI root", "the UI root is gone");
     uiRoot->Init();
-    auto self = Weak();
-    uiRoot->UpdateScreenSize(0, [self] {
-        if (auto k = self.lock()) k->OnScreenSizeApplied();
-    });
+    uiRoot->UpdateScreenSize(0, engine::BindWeak(Weak(), &ApplicationKernel::OnScreenSizeApplied));
 }
 
 void ApplicationKernel::OnScreenSizeApplied() {

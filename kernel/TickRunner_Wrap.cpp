@@ -1,7 +1,7 @@
 #include "kernel/KernelBindings.h"
 
 #include "engine/script/BindingBuilder.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace StaticBindings {
 

@@ -1,6 +1,7 @@
 #include "kernel/TsHelper.h"
 
 #include "engine/core/Exception.h"
+#include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptEnv.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/GJsComponent.h"

@@ -5,7 +5,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
-#include "kernel/TickRunner.h"
+#include "engine/scene/ResetSlot.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
 #include "net/GTCPSocket.h"
@@ -15,8 +16,8 @@ constexpr int kLastSequenceNumber = 9999;
 }
 
 std::shared_ptr<GNetManager> GNetManager::GetInstance() {
-    static std::shared_ptr<GNetManager> instance = std::make_shared<GNetManager>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<GNetManager>> instance([] { return std::make_shared<GNetManager>(); });
+    return *instance;
 }
 
 GNetManager::GNetManager() = default;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 class GByteArray;
 class GTCPSocket;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Files.h"
+#include "engine/scene/ResetSlot.h"
 #include "engine/text/Deflate.h"
 #include "net/ByteOrder.h"
 #include "net/GByteArray.h"
@@ -46,8 +47,8 @@ struct CodecState {
 };
 
 CodecState& State() {
-    static CodecState state;
-    return state;
+    static engine::ResetSlot<CodecState> state;
+    return *state;
 }
 
 [[noreturn]] void IndexError() { throw engine::IndexOutOfRangeException(); }

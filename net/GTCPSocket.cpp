@@ -16,7 +16,7 @@
 #include "engine/core/SpinLock.h"
 #include "engine/tcp/SocketException.h"
 #include "engine/tcp/TcpClient.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "net/GSocketConnectionState.h"
 #include "net/GSocketError.h"
 

@@ -1,5 +1,6 @@
 #include "platform/HapticsManager.h"
 
+#include "engine/scene/ResetSlot.h"
 #include "platform/HapticsAndroid.h"
 
 namespace {
@@ -8,8 +9,8 @@ struct HapticsState {
     std::unique_ptr<HapticsBase> handler;
 };
 HapticsState& State() {
-    static HapticsState state;
-    return state;
+    static engine::ResetSlot<HapticsState> state;
+    return *state;
 }
 }  // namespace
 

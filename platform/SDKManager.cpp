@@ -1,9 +1,11 @@
 #include "platform/SDKManager.h"
 
+#include "engine/scene/ResetSlot.h"
+
 namespace {
 int& Count() {
-    static int count = 0;
-    return count;
+    static engine::ResetSlot<int> count;
+    return *count;
 }
 }  // namespace
 

@@ -1,17 +1,18 @@
 #include "resources/AtlasManager.h"
 
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedFrom.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/ResetSlot.h"
 #include "resources/GResManager.h"
 
 std::shared_ptr<AtlasManager> AtlasManager::GetInstance() {
-    // The engine's handler table is made first, so it outlives the instance, whose destructor
-    // unsubscribes at exit.
-    static const auto instance = [] {
-        engine::SpriteAtlas::RemoveLateRequestHandler(0);
-        return std::make_shared<AtlasManager>();
-    }();
-    return instance;
+    // The engine's handler table is made before the slot, so it outlives the instance, whose
+    // destructor unsubscribes at exit.
+    [[maybe_unused]] static const bool tableFirst = (engine::SpriteAtlas::RemoveLateRequestHandler(0), true);
+    static engine::ResetSlot<std::shared_ptr<AtlasManager>> instance([] { return std::make_shared<AtlasManager>(); });
+    return *instance;
 }
 
 AtlasManager::~AtlasManager() {
@@ -22,10 +23,8 @@ void AtlasManager::Init(GetAtlasPath callBack) {
     atlasDict.emplace();
     getAtlasPath = std::move(callBack);
     if (lateRequestHandler) return;
-    std::weak_ptr<AtlasManager> self = std::static_pointer_cast<AtlasManager>(shared_from_this());
-    lateRequestHandler = engine::SpriteAtlas::AddLateRequestHandler([self](const std::string& tag, const engine::SpriteAtlas::AtlasCallback& answer) {
-        if (auto manager = self.lock()) manager->AnswerLateRequest(tag, answer);
-    });
+    lateRequestHandler = engine::SpriteAtlas::AddLateRequestHandler(
+        engine::BindWeak(engine::SharedFrom(this), &AtlasManager::AnswerLateRequest));
 }
 
 void AtlasManager::AnswerLateRequest(const std::string& tag, const engine::SpriteAtlas::AtlasCallback& answer) {

@@ -1,10 +1,11 @@
 #include "resources/AtlasSpriteManager.h"
 
+#include "engine/scene/ResetSlot.h"
 #include "resources/GResManager.h"
 
 std::shared_ptr<AtlasSpriteManager>& AtlasSpriteManager::_instance() {
-    static std::shared_ptr<AtlasSpriteManager> instance;
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<AtlasSpriteManager>> instance;
+    return *instance;
 }
 
 std::shared_ptr<AtlasSpriteManager> AtlasSpriteManager::Instance() {

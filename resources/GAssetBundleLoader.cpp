@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/ApplicationKernel.h"
+#include "engine/scene/ResetSlot.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
 
 namespace {
@@ -12,8 +13,8 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 }  // namespace
 
 GAssetBundleLoader::TextAssetSource& GAssetBundleLoader::Source() {
-    static TextAssetSource source;
-    return source;
+    static engine::ResetSlot<TextAssetSource> source;
+    return *source;
 }
 
 void GAssetBundleLoader::SetTextAssetSource(TextAssetSource source) { Source() = std::move(source); }
@@ -29,7 +30,7 @@ std::string GAssetBundleLoader::DebugPathOf(const std::string& dataPath, const s
 
 std::optional<std::string> GAssetBundleLoader::ReadFile(const std::string& filepath, std::string& debugpath) {
     const std::string scriptPath = "Scripts/" + filepath;
-    if (ApplicationKernel::isDebugEnvironment) engine::log::Info(scriptPath);
+    if (KernelState::isDebugEnvironment) engine::log::Info(scriptPath);
     std::optional<std::string> text;
     std::shared_ptr<engine::TextAsset> asset;
     if (auto& source = Source()) asset = source(scriptPath);

@@ -1,5 +1,6 @@
 #include "resources/ResourcesBindings.h"
 
+#include "engine/script/BindingBuilder.h"
 #include "resources/GAssetLoader.h"
 #include "resources/LoaderBinding.h"
 

@@ -1,7 +1,7 @@
 #include "resources/GBaseLoader.h"
 
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 std::shared_ptr<GBaseLoader> GBaseLoader::Self() { return std::static_pointer_cast<GBaseLoader>(shared_from_this()); }
 

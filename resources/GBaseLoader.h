@@ -13,7 +13,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Object.h"
 #include "engine/script/CallbackList.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 class GBaseLoader : public engine::Object, public ITicker {
 public:

@@ -65,6 +65,7 @@ void GBinaryLoader::StartRequest() {
     if (_request->url != *_url) _request->url = *_url;
     if (!_request->downloadHandler) _request->downloadHandler = GetDownloadHandler();
     if (GetTimeOut() != 0) _request->timeout = GetTimeOut();
+    _request->maxBodyBytes = _maxBytes;
     _refused = false;
     _request->Send();
     GBaseLoader::Load();

@@ -43,6 +43,10 @@ public:
     std::optional<std::vector<uint8_t>> GetContentBytes() const;
 
     void SetContentCheck(ContentCheck check) { _contentCheck = std::move(check); }
+    // Largest body accepted, in bytes; 0 = no bound (the default). A longer body is cut off as a
+    // failed request, so the next address is tried. Text loaders start at their cap.
+    uint64_t GetMaxBytes() const { return _maxBytes; }
+    void SetMaxBytes(uint64_t bytes) { _maxBytes = bytes; }
     const std::shared_ptr<engine::http::WebRequest>& request() const { return _request; }
 
 protected:
@@ -58,6 +62,7 @@ private:
     bool Succeeded() const;
 
     ContentCheck _contentCheck;
+    uint64_t _maxBytes = 0;
     // Position in FallbackUrl of the address being tried; -2 until the first failure finds it.
     int _fallbackPos = -2;
     bool _refused = false;

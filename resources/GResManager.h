@@ -10,6 +10,15 @@
 //
 // Main thread only: requests, loader completions (from the tick list), the dispatch and
 // unloads all run there.
+//
+// Where each group lives:
+//   GResManagerRequests.cpp  initialisation, bundle requests, the per-frame dispatch, unloading
+//   GResManagerTable.cpp     the bundle table, asset names, dependencies, reference counts
+//   GResManagerPaths.cpp     base folders, content-delivery bases, the bundle path choice
+//   GResManagerLoads.cpp     bundle loaders for local files and downloads, checked before use
+//   GResManagerAssets.cpp    typed asset loads
+//   GResManagerAtlas.cpp     atlas loads into the atlas cache
+//   GResManagerConfig.cpp    the application configuration
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,7 +43,7 @@
 #include "engine/render/VideoClip.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "resources/AppConfigJSONData.h"
 #include "resources/AtlasInfo.h"
 #include "resources/LoadedAssetBundle.h"

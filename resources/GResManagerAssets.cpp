@@ -1,5 +1,7 @@
 // Typed asset loads: from an asset path to an asset of the asked kind.
 #include "common/PlatformUtil.h"
+#include "engine/core/BindWeak.h"
+#include "engine/core/SharedFrom.h"
 #include "engine/math/Rect.h"
 #include "resources/GAllAssetLoader.h"
 #include "resources/GAssetLoader.h"
@@ -12,12 +14,9 @@ void GResManager::LoadAssetAsync(const std::string& assetPath, OnLoadAssetComple
     auto bundleName = GetAssetBundleNameByAssetPath(assetPath);
     if (!bundleName || bundleName->empty()) return;
     const std::string assetName = AssetNameOf(assetPath);
-    std::weak_ptr<GResManager> self = std::static_pointer_cast<GResManager>(shared_from_this());
-    LoadAssetBundleAsync(*bundleName, [self, name = *bundleName, assetName, onLoadItemComplete] {
-        auto manager = self.lock();
-        if (!manager) return;
-        auto it = manager->loadedAssetBundles.find(name);
-        if (it == manager->loadedAssetBundles.end()) return;
+    LoadAssetBundleAsync(*bundleName, engine::BindWeak(engine::SharedFrom(this), [name = *bundleName, assetName, onLoadItemComplete](GResManager& manager) {
+        auto it = manager.loadedAssetBundles.find(name);
+        if (it == manager.loadedAssetBundles.end()) return;
         auto loader = std::make_shared<GAssetLoader>();
         loader->assetBundle = it->second->assetBundle;
         loader->assetName = assetName;
@@ -25,7 +24,7 @@ void GResManager::LoadAssetAsync(const std::string& assetPath, OnLoadAssetComple
             if (onLoadItemComplete) onLoadItemComplete(l->GetContent());
         };
         loader->Load();
-    });
+    }));
 }
 
 GResManager::ObjectPtr GResManager::LoadAsset(const std::string& assetPath, bool) {
@@ -54,12 +53,9 @@ void GResManager::LoadAllAssetAsync(const std::string& assetPath, OnLoadAllAsset
     if (PlatformUtil::IsRunInEditor()) return;
     auto bundleName = GetAssetBundleNameByAssetPath(assetPath);
     if (!bundleName || bundleName->empty()) return;
-    std::weak_ptr<GResManager> self = std::static_pointer_cast<GResManager>(shared_from_this());
-    LoadAssetBundleAsync(*bundleName, [self, name = *bundleName, onLoadItemComplete] {
-        auto manager = self.lock();
-        if (!manager) return;
-        auto it = manager->loadedAssetBundles.find(name);
-        if (it == manager->loadedAssetBundles.end()) return;
+    LoadAssetBundleAsync(*bundleName, engine::BindWeak(engine::SharedFrom(this), [name = *bundleName, onLoadItemComplete](GResManager& manager) {
+        auto it = manager.loadedAssetBundles.find(name);
+        if (it == manager.loadedAssetBundles.end()) return;
         auto loader = std::make_shared<GAllAssetLoader>();
         loader->assetBundle = it->second->assetBundle;
         loader->OnLoadComplete += [onLoadItemComplete](std::shared_ptr<GBaseLoader> l) {
@@ -67,7 +63,7 @@ void GResManager::LoadAllAssetAsync(const std::string& assetPath, OnLoadAllAsset
             if (onLoadItemComplete && all) onLoadItemComplete(all->GetAllAssets<engine::Object>().value_or(std::vector<ObjectPtr>{}));
         };
         loader->Load();
-    });
+    }));
 }
 
 std::optional<std::vector<GResManager::ObjectPtr>> GResManager::LoadAllAsset(const std::string& assetPath, bool) {

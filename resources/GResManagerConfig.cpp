@@ -1,5 +1,7 @@
 // Reading the application configuration.
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedFrom.h"
 #include "resources/GResManager.h"
 #include "resources/GTextLoader.h"
 #include "update/GFileManager.h"
@@ -21,13 +23,10 @@ void GResManager::ApplyAppConfigText(const std::optional<std::string>& text) {
 void GResManager::InitAppConfigJSON(OnCompleteDelegate onComplete) {
     auto loader = std::make_shared<GTextLoader>();
     loader->SetUrl(Rare::GFileManager::GetInstance()->GetAppConfigJSONPath());
-    std::weak_ptr<GResManager> self = std::static_pointer_cast<GResManager>(shared_from_this());
-    auto finish = [self, onComplete](std::optional<std::string> text) {
-        auto manager = self.lock();
-        if (!manager) return;
-        manager->ApplyAppConfigText(text);
+    auto finish = engine::BindWeak(engine::SharedFrom(this), [onComplete](GResManager& manager, std::optional<std::string> text) {
+        manager.ApplyAppConfigText(text);
         if (onComplete) onComplete();
-    };
+    });
     loader->OnLoadComplete = [finish](std::shared_ptr<GBaseLoader> l) {
         auto* text = dynamic_cast<GTextLoader*>(l.get());
         finish(text ? text->GetText() : std::nullopt);

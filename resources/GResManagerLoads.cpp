@@ -1,6 +1,8 @@
 // Bundle loaders: local files through the bundle-file loader, content-delivery downloads
 // through the web bundle loader, checked before they are used or stored.
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedFrom.h"
 #include "engine/text/Md5.h"
 #include "resources/GAssetBundleFromFileLoader.h"
 #include "resources/GAssetBundleLoader.h"
@@ -38,28 +40,29 @@ void GResManager::StartBundleLoader(const std::string& assetBundleName) {
     loader->SetName(assetBundleName);
     loader->SetUrl(url);
     loader->SetIsAsync(true);
-    std::weak_ptr<GResManager> self = std::static_pointer_cast<GResManager>(shared_from_this());
+    std::weak_ptr<GResManager> self = engine::SharedFrom(this);
     if (auto web = std::dynamic_pointer_cast<GAssetBundleLoader>(loader)) {
         web->SetKeepDownloadedBytes(true);
+        // Nothing past the catalogue's size is worth receiving.
+        if (auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(assetBundleName + VARIANT); info && info->byteSize > 0)
+            web->SetMaxBytes(static_cast<uint64_t>(info->byteSize));
         web->SetContentCheck([self, assetBundleName](const GBinaryLoader& l) {
             auto manager = self.lock();
             auto bytes = l.GetContentBytes();
             return manager && bytes && manager->VerifyDownloadedBundle(assetBundleName, *bytes);
         });
-        web->OnLoadError += [self, assetBundleName](std::shared_ptr<GBaseLoader>) {
-            if (auto manager = self.lock()) manager->DropPendingLoad(assetBundleName);
-        };
+        web->OnLoadError += engine::BindWeak(self, [assetBundleName](GResManager& manager, std::shared_ptr<GBaseLoader>) {
+            manager.DropPendingLoad(assetBundleName);
+        });
     }
-    loader->OnLoadComplete += [self](std::shared_ptr<GBaseLoader> l) {
-        auto manager = self.lock();
-        if (!manager) return;
+    loader->OnLoadComplete += engine::BindWeak(self, [](GResManager& manager, std::shared_ptr<GBaseLoader> l) {
         auto bundle = l->GetAssetBundle();
-        manager->OnBundleLoaded(l->GetName(), bundle);
+        manager.OnBundleLoaded(l->GetName(), bundle);
         // The catalogue stores the checked bytes under the file name, so the next launch reads
         // the data folder's copy.
         if (auto web = std::dynamic_pointer_cast<GAssetBundleLoader>(l); web && bundle)
             if (auto bytes = web->GetContentBytes())
                 Rare::GFileManager::GetInstance()->WriteBundleToStorageAndUpdateBundleInfo(l->GetName() + VARIANT, *bytes);
-    };
+    });
     loader->Load();
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
 #include "update/GFileManager.h"
 
@@ -16,7 +16,7 @@ std::string JoinBase(const std::string& base, const std::string& file) {
 }
 
 std::string EnvironmentBase(const std::string& entry) {
-    return entry + "Android" + (ApplicationKernel::isDebugEnvironment ? "/debug/" : "/release/") + engine::App().version;
+    return entry + "Android" + (KernelState::isDebugEnvironment ? "/debug/" : "/release/") + engine::App().version;
 }
 }  // namespace
 
@@ -29,7 +29,7 @@ std::string GResManager::GetAssetBundleStreamingAssetsPath() const {
 std::string GResManager::GetAssetBundleStoragePath() const { return DOVoruruvod::Util::DataPath(); }
 
 const std::vector<std::string>* GResManager::SelectedCDNList() const {
-    const bool debug = ApplicationKernel::isDebugEnvironment;
+    const bool debug = KernelState::isDebugEnvironment;
     const std::optional<std::vector<std::string>>* list = nullptr;
     if (appConfigData) list = debug ? &appConfigData->hot_update_cdn_debug : &appConfigData->hot_update_cdn_release;
     if (!list || !*list) {

@@ -3,14 +3,15 @@
 
 #include "common/PlatformUtil.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/AtlasManager.h"
 #include "resources/GResManager.h"
 
 namespace {
 std::weak_ptr<GResManager>& CachedInstance() {
-    static std::weak_ptr<GResManager> instance;
-    return instance;
+    static engine::ResetSlot<std::weak_ptr<GResManager>> instance;
+    return *instance;
 }
 }  // namespace
 

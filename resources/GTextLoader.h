@@ -8,6 +8,14 @@
 
 class GTextLoader : public GBinaryLoader {
 public:
+    // Starts with its body bounded by the text cap.
+    GTextLoader() { SetMaxBytes(GetMaxTextBytes()); }
+
+    // Largest text a text loader downloads (catalogues, build versions, web text requests): a
+    // longer body fails the request. 16 MiB by default. A setting, read when a loader is made.
+    static uint64_t GetMaxTextBytes();
+    static void SetMaxTextBytes(uint64_t bytes);
+
     const std::optional<std::string>& GetText() const { return _text; }
     void Dispose() override;
 

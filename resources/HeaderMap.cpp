@@ -1,6 +1,7 @@
 #include "resources/HeaderMap.h"
 
 #include "engine/script/ScriptText.h"
+#include "engine/script/ScriptTraits.h"
 
 namespace engine {
 

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/script/ScriptTraits.h"
+#include "engine/script/ScriptHandles.h"
+#include "engine/script/ScriptValueKind.h"
 
 struct HeaderMap {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -13,6 +14,11 @@ struct HeaderMap {
 
 namespace engine {
 
+class ScriptEnv;
+template <class T>
+struct ScriptTraits;
+
+// Declared here, defined in HeaderMap.cpp: every conversion sees this specialization.
 template <>
 struct ScriptTraits<HeaderMap> {
     static constexpr int32_t mask = ScriptValueKind::NullOrUndefined | ScriptValueKind::JsObject;

@@ -1,8 +1,15 @@
 #pragma once
 // The start the loader bindings share. Every concrete loader is made by `new L()` and reaches
 // its base's members through the base's binding; most loaders then declare the base's
-// lifecycle again as their own members.
-#include "engine/script/BindingBuilder.h"
+// lifecycle again as their own members. The binding sources that use these include
+// engine/script/BindingBuilder.h; this header names the builder only, so that it stays free of
+// the script engine like every header of the system.
+namespace engine {
+template <class T>
+class BindingBuilder;
+template <class... Sigs>
+class Overloads;
+}  // namespace engine
 
 namespace StaticBindings {
 

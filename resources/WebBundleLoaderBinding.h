@@ -3,6 +3,7 @@
 // members over their own type.
 #include <string>
 
+#include "engine/script/TypeBindingInfo.h"
 #include "resources/GBinaryLoader.h"
 #include "resources/LoaderBinding.h"
 

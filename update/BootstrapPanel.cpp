@@ -1,9 +1,12 @@
 #include "update/BootstrapPanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "common/PlatformUtil.h"
+#include "engine/core/BindWeak.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/CloneMap.h"
@@ -14,10 +17,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UITextLabel.h"
-#include "kernel/ApplicationKernel.h"
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/state/KernelState.h"
+#include "kernel/tick/EnterFrameTimer.h"
 #include "resources/GLoaderQueue.h"
 #include "resources/GResManager.h"
+#include "update/BuildVersion.h"
 #include "update/GFileManager.h"
 
 namespace {
@@ -55,18 +59,15 @@ void BootstrapPanel::Boot() {
     HideConfrim();
     if (PlatformUtil::IsAndroidPlayer() || PlatformUtil::IsIPhonePlayer()) {
         if (hotUpdateFrame) hotUpdateFrame->SetActive(false);
-        std::weak_ptr<BootstrapPanel> self = Self();
-        After(100, [self] {
-            auto p = self.lock();
-            if (!p || p->IsDestroyed()) return;
-            if (p->hotUpdateFrame) p->hotUpdateFrame->SetActive(true);
-            After(1, [self] {
-                if (auto q = self.lock(); q && !q->IsDestroyed()) q->CheckEnterGame();
-            });
-        });
+        After(100, engine::BindWeak(Self(), &BootstrapPanel::RevealHotUpdateFrame));
     } else {
         CheckEnterGame();
     }
+}
+
+void BootstrapPanel::RevealHotUpdateFrame() {
+    if (hotUpdateFrame) hotUpdateFrame->SetActive(true);
+    After(1, engine::BindWeak(Self(), &BootstrapPanel::CheckEnterGame));
 }
 
 void BootstrapPanel::CheckEnterGame() {
@@ -78,6 +79,8 @@ void BootstrapPanel::CheckEnterGame() {
         OnEnterGame();
 }
 
+// The hot-update check in steps: the build version, then the file comparison, then (after the
+// dialog, for a large download) the download itself.
 void BootstrapPanel::ExecCompareCDNBuildVersion() {
     currentMaxProgress = 0.05f;
     auto res = GResManager::GetInstance();
@@ -85,52 +88,49 @@ void BootstrapPanel::ExecCompareCDNBuildVersion() {
     engine::log::Info("HotUpdateCDN URL:" + (bases.empty() ? std::string() : bases.front()));
     SetProgressText("Loading ...");
     const int check = ++check_;
-    std::weak_ptr<BootstrapPanel> self = Self();
     Rare::GFileManager::GetInstance()->CompareCDNBuildVersion(
         res->GetDefaultAssetBundlesCDNPath() + "/buildversion.txt",
-        [self, check](bool needDownloadapp) {
-            auto p = self.lock();
-            if (!p || p->IsDestroyed() || p->failedCheck_ == check) return;
-            if (needDownloadapp) {
-                if (p->noNetCanEnter) {
-                    p->OnEnterGame();
-                    return;
-                }
-                p->ShowConfrim("游戏有新版本更新，请前往应用商店下载最新版本", [] { engine::App().Quit(); });
-                return;
-            }
-            ApplicationKernel::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
-            p->currentMaxProgress = 0.1f;
-            p->SetProgressText("Loading...");
-            Rare::GFileManager::GetInstance()->CompareFiles(
-                GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
-                [self](std::vector<Rare::GFileBundleInfoPtr> diffList, float totalByteSize) {
-                    auto q = self.lock();
-                    if (!q || q->IsDestroyed()) return;
-                    engine::log::Info("Diff Files Count:" + std::to_string(diffList.size()));
-                    if (diffList.empty()) {
-                        engine::log::Info("no need update files");
-                        q->OnEnterGame();
-                        return;
-                    }
-                    double totalMB = ToMegabytes(totalByteSize);
-                    if (totalMB >= GResManager::GetInstance()->GetPanelShowDownLoadSize()) {
-                        q->ShowConfrim(engine::text::Format("游戏有新内容，共{0}MB，点击确定开始下载", {ShortestText(totalMB)}),
-                                       [self, diffList, totalMB, totalByteSize] {
-                                           if (auto r = self.lock(); r && !r->IsDestroyed())
-                                               r->StartLoadingBundle(diffList, totalMB, totalByteSize);
-                                       });
-                    } else {
-                        q->StartLoadingBundle(std::move(diffList), totalMB, totalByteSize);
-                    }
-                },
-                [self, check] {
-                    if (auto q = self.lock(); q && !q->IsDestroyed()) q->OnCompareCDNBuildVersionError(check);
-                });
-        },
-        [self, check] {
-            if (auto p = self.lock(); p && !p->IsDestroyed()) p->OnCompareCDNBuildVersionError(check);
-        });
+        engine::BindWeak(Self(), [check](BootstrapPanel& p, bool needDownloadapp) { p.OnBuildVersionCompared(check, needDownloadapp); }),
+        OnCheckError(check));
+}
+
+void BootstrapPanel::OnBuildVersionCompared(int check, bool needDownloadapp) {
+    if (failedCheck_ == check) return;
+    if (needDownloadapp) {
+        if (noNetCanEnter) {
+            OnEnterGame();
+            return;
+        }
+        ShowConfrim("游戏有新版本更新，请前往应用商店下载最新版本", [] { engine::App().Quit(); });
+        return;
+    }
+    KernelState::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
+    currentMaxProgress = 0.1f;
+    SetProgressText("Loading...");
+    Rare::GFileManager::GetInstance()->CompareFiles(GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
+                                                    engine::BindWeak(Self(), &BootstrapPanel::OnFilesCompared), OnCheckError(check));
+}
+
+void BootstrapPanel::OnFilesCompared(std::vector<Rare::GFileBundleInfoPtr> diffList, float totalByteSize) {
+    engine::log::Info("Diff Files Count:" + std::to_string(diffList.size()));
+    if (diffList.empty()) {
+        engine::log::Info("no need update files");
+        OnEnterGame();
+        return;
+    }
+    double totalMB = ToMegabytes(totalByteSize);
+    if (totalMB >= GResManager::GetInstance()->GetPanelShowDownLoadSize()) {
+        ShowConfrim(engine::text::Format("游戏有新内容，共{0}MB，点击确定开始下载", {ShortestText(totalMB)}),
+                    engine::BindWeak(Self(), [diffList, totalMB, totalByteSize](BootstrapPanel& p) {
+                        p.StartLoadingBundle(diffList, totalMB, totalByteSize);
+                    }));
+    } else {
+        StartLoadingBundle(std::move(diffList), totalMB, totalByteSize);
+    }
+}
+
+std::function<void()> BootstrapPanel::OnCheckError(int check) {
+    return engine::BindWeak(Self(), [check](BootstrapPanel& p) { p.OnCompareCDNBuildVersionError(check); });
 }
 
 void BootstrapPanel::OnCompareCDNBuildVersionError(int check) {
@@ -141,28 +141,44 @@ void BootstrapPanel::OnCompareCDNBuildVersionError(int check) {
         OnEnterGame();
         return;
     }
-    std::weak_ptr<BootstrapPanel> self = Self();
-    ShowConfrim("获取最新版本信息失败，请检查网络连接，点击确定重试", [self] {
-        engine::log::Error("Get Buildversion Error");
-        if (auto p = self.lock(); p && !p->IsDestroyed()) p->ExecCompareCDNBuildVersion();
-    });
+    ShowConfrim("获取最新版本信息失败，请检查网络连接，点击确定重试",
+                [retry = engine::BindWeak(Self(), &BootstrapPanel::ExecCompareCDNBuildVersion)] {
+                    engine::log::Error("Get Buildversion Error");
+                    retry();
+                });
 }
 
 void BootstrapPanel::StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize) {
     currentMaxProgress = 0.15f;
-    std::weak_ptr<BootstrapPanel> self = Self();
+    const bool versionChanges = std::any_of(diffList.begin(), diffList.end(), [](const Rare::GFileBundleInfoPtr& r) {
+        return r && r->nameWithHash == Rare::GFileManager::FILENAME_BUILDVERSION_TXT;
+    });
     Rare::GFileManager::GetInstance()->DownloadFilesByBundleInfo(
         GResManager::GetInstance()->GetAssetBundlesCDNPath(), std::move(diffList),
-        [self, totalMB, totalByteSize](std::shared_ptr<GLoaderQueue> queue) {
-            if (auto p = self.lock(); p && !p->IsDestroyed() && queue) p->OnDownloadProgress(*queue, totalMB, totalByteSize);
-        },
-        [self](std::shared_ptr<GLoaderQueue>) {
-            auto p = self.lock();
-            if (!p || p->IsDestroyed()) return;
+        engine::BindWeak(Self(),
+                         [totalMB, totalByteSize](BootstrapPanel& p, std::shared_ptr<GLoaderQueue> queue) {
+                             if (queue) p.OnDownloadProgress(*queue, totalMB, totalByteSize);
+                         }),
+        engine::BindWeak(Self(), [versionChanges](BootstrapPanel& p, std::shared_ptr<GLoaderQueue>) {
             Rare::GFileManager::GetInstance()->LoadBundlesInfo();
-            p->currentMaxProgress = 0.75f;
-            p->OnEnterGame();
-        });
+            if (versionChanges) ReadRuntimeBuildVersionBack();
+            p.currentMaxProgress = 0.75f;
+            p.OnEnterGame();
+        }));
+}
+
+void BootstrapPanel::ReadRuntimeBuildVersionBack() {
+    const std::string path = Rare::GFileManager::GetInstance()->GetBuildVersionConfigPersistentDataPath();
+    try {
+        auto stored = Rare::BuildVersion::Parse(engine::files::ReadText(path));
+        if (!stored) return;
+        const std::string version = stored->Normalised();
+        if (version == KernelState::runtimeBuildVersion) return;
+        engine::log::Warning("The update did not arrive whole; running build " + version);
+        KernelState::runtimeBuildVersion = version;
+    } catch (const std::exception& e) {
+        engine::log::Exception(e, "reading the data folder's build version");
+    }
 }
 
 void BootstrapPanel::OnDownloadProgress(const GLoaderQueue& queue, double totalMB, float totalByteSize) {
@@ -240,10 +256,10 @@ void BootstrapPanel::OnFrame() {
 namespace {
 engine::Task CloseAfterWelcome(std::weak_ptr<BootstrapPanel> self) {
     co_await engine::Delay(300);
-    auto p = self.lock();
-    if (!p || p->IsDestroyed()) co_return;
-    p->HideAll();
-    engine::Destroy(p->gameObject());
+    engine::BindWeak(std::move(self), [](BootstrapPanel& p) {
+        p.HideAll();
+        engine::Destroy(p.gameObject());
+    })();
 }
 }  // namespace
 

@@ -4,10 +4,12 @@
 // against the content-delivery server, then calls the kernel back once. The bar moves towards
 // its target every frame; when it is full the panel shows "welcome..." and removes itself
 // 300 ms later. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/script/Delegate.h"
 #include "update/GFileBundleInfo.h"
@@ -25,6 +27,7 @@ public:
     using OnCompleteDelegate = engine::Delegate<void()>;
 
     inline static float MaxProgress = 0.8f;
+    inline static const bool joinsReset_ = engine::JoinsReset([] { MaxProgress = 0.8f; });
 
     std::shared_ptr<engine::SceneObject> hotUpdateFrame;
     std::shared_ptr<engine::UITextLabel> progressText;
@@ -55,10 +58,18 @@ public:
     static std::string ShortestText(double value);
 
 private:
+    void RevealHotUpdateFrame();
     void CheckEnterGame();
     void ExecCompareCDNBuildVersion();
+    void OnBuildVersionCompared(int check, bool needDownloadapp);
+    void OnFilesCompared(std::vector<Rare::GFileBundleInfoPtr> diffList, float totalByteSize);
+    // The error report of check `check`, bound to this panel.
+    std::function<void()> OnCheckError(int check);
     void OnCompareCDNBuildVersionError(int check);
     void StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> diffList, double totalMB, float totalByteSize);
+    // After a download that brought a new build version: the build in use is the data
+    // folder's, which stays the old one when the update did not arrive whole.
+    static void ReadRuntimeBuildVersionBack();
     void OnDownloadProgress(const GLoaderQueue& queue, double totalMB, float totalByteSize);
     void SetProgressText(const std::string& content);
     void ShowConfrim(const std::string& content, OnCompleteDelegate onOKCallBack);

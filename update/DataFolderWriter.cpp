@@ -1,6 +1,6 @@
 #include "update/DataFolderWriter.h"
 
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace Rare {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/DurableWriter.h"
 #include "engine/core/Object.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 namespace Rare {
 

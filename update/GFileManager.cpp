@@ -6,6 +6,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/ResetSlot.h"
 #include "update/CatalogueText.h"
 #include "update/DataFolderWriter.h"
 #include "update/ResourcePathSource.h"
@@ -18,8 +19,8 @@ GFileManager::GFileManager()
       writer_(std::make_shared<DataFolderWriter>()) {}
 
 std::shared_ptr<GFileManager> GFileManager::GetInstance() {
-    static const std::shared_ptr<GFileManager> instance = std::make_shared<GFileManager>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<GFileManager>> instance([] { return std::make_shared<GFileManager>(); });
+    return *instance;
 }
 
 std::string GFileManager::Join(const std::string& first, const std::string& second) {

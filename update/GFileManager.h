@@ -10,6 +10,15 @@
 // version and the bundle table on disk on the old build until its last file is durable, then
 // switches them in that order (PendingUpdate). The asynchronous operations and the tick
 // registration need the manager to be held by a std::shared_ptr.
+//
+// Where each group lives:
+//   GFileManager.cpp            paths, catalogue load and queries, the write-back
+//   GFileManagerTicker.cpp      the tick-list entry (write-back check every frame)
+//   GFileManagerHotUpdate.cpp   the build-version check, the catalogue comparison, downloads,
+//                               the switch to a new build
+//   GFileManagerCopies.cpp      whole-file copies, single downloads, cache files
+//   GFileManagerLoads.cpp       reads through loaders (package copies, single downloads)
+//   GFileManagerTidy.cpp        the start-up tidy of the data folder
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +31,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
 

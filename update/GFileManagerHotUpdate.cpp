@@ -7,7 +7,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Md5.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GAssetBundleLoader.h"
 #include "resources/GBinaryLoader.h"
 #include "resources/GLoaderQueue.h"
@@ -67,7 +67,7 @@ void GFileManager::CompareCDNBuildVersion(const std::string& cdnBuildVersionURL,
     server->OnLoadComplete += [self, check, read](std::shared_ptr<GBaseLoader> l) {
         if (!read("the server's", TextOf(l), check->server)) return;
         self->cdnBuildVersion = check->server->Normalised();
-        ApplicationKernel::onlineBuildVersion = self->cdnBuildVersion;
+        KernelState::onlineBuildVersion = self->cdnBuildVersion;
     };
     auto storage = TextLoader(GetInstance()->GetBuildVersionConfigPersistentDataPath());
     storage->OnLoadComplete += [self, check, read](std::shared_ptr<GBaseLoader> l) {
@@ -245,8 +245,10 @@ std::shared_ptr<GBinaryLoader> GFileManager::MakeBundleDownload(const std::vecto
     for (const auto& base : bases) urls.push_back(Join(base, record.nameWithHash));
     loader->SetUrl(urls.front());
     loader->SetFallbackUrl(std::move(urls));
-    // A file of the wrong size or digest fails like a failed request, so the next base is tried.
+    // A file of the wrong size or digest fails like a failed request, so the next base is tried;
+    // a body past the size is cut off as it arrives.
     const int64_t size = record.byteSize;
+    if (size > 0) loader->SetMaxBytes(static_cast<uint64_t>(size));
     const std::string hash = record.HashOrEmpty();
     const bool md5 = ResourcePathSource::Get().Md5BundleHash();
     loader->SetContentCheck([size, hash, md5](const GBinaryLoader& l) {

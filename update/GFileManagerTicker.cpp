@@ -1,5 +1,5 @@
 // The catalogue manager on the tick list.
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "update/GFileManager.h"
 
 namespace Rare {

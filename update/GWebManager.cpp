@@ -1,13 +1,14 @@
 #include "update/GWebManager.h"
 
 #include "engine/core/Exception.h"
+#include "engine/scene/ResetSlot.h"
 #include "resources/GTextLoader.h"
 
 namespace Rare {
 
 std::shared_ptr<GWebManager> GWebManager::GetInstance() {
-    static const std::shared_ptr<GWebManager> instance = std::make_shared<GWebManager>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<GWebManager>> instance([] { return std::make_shared<GWebManager>(); });
+    return *instance;
 }
 
 std::shared_ptr<GTextLoader> GWebManager::GetTextLoader(OnRequestTextCompleteDelegate onComplete, OnRequestTextErrorDelegate onError) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/http/WebForm.h"
+#include "engine/scene/Player.h"
 #include "engine/script/Delegate.h"
 #include "resources/HeaderMap.h"
 
@@ -24,6 +25,7 @@ public:
     // The POST requests' time-out in seconds (30; a setting so tests can shorten it). A GET has
     // none of its own.
     inline static int32_t postTimeOutSeconds = 30;
+    inline static const bool joinsReset_ = engine::JoinsReset([] { postTimeOutSeconds = 30; });
 
     GWebManager() = default;
     static std::shared_ptr<GWebManager> GetInstance();

@@ -1,6 +1,7 @@
 #include "update/UpdateBindings.h"
 
 #include "engine/script/BindingBuilder.h"
+#include "resources/GBaseLoader.h"  // the loader its callbacks hand to scripts
 #include "update/GWebManager.h"
 
 namespace StaticBindings {

@@ -2,17 +2,18 @@
 
 #include "common/PlatformUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/ResetSlot.h"
 #include "resources/GResManager.h"
 
 namespace Rare {
 
 ResourcePathSource& ResourcePathSource::Get() {
-    static ResourcePathSource source = [] {
+    static engine::ResetSlot<ResourcePathSource> source([] {
         ResourcePathSource s;
         s.Reset();
         return s;
-    }();
-    return source;
+    });
+    return *source;
 }
 
 void ResourcePathSource::Reset() {

@@ -1,15 +1,15 @@
 #include "engine/assets/AssetBundle.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/LocalPath.h"
 #include "engine/assets/ObjectTemplateAsset.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Json.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& locati
         log::Error("Unable to open archive file: " + location);
         return nullptr;
     }
-    auto bundle = LoadFromMemory(std::move(*bytes));
+    auto bundle = LoadFromMemory(std::move(*bytes), location);
     if (!bundle) log::Error("Failed to read data for the AssetBundle '" + location + "'.");
     return bundle;
 }
@@ -38,14 +38,19 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
     return std::make_shared<AssetBundleCreateRequest>(location);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> bytes) {
-    auto zip = ZipReader::OpenMemory(std::move(bytes));
-    if (!zip) return nullptr;
-    auto index = zip->Read(kIndexEntry);
-    if (!index) return nullptr;
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& origin) {
+    auto refuse = [&origin](const std::string& why) {
+        log::Error("AssetBundle '" + origin + "' does not open: " + why);
+        return nullptr;
+    };
+    std::string failure;
+    auto zip = ZipReader::OpenMemory(std::move(bytes), &failure);
+    if (!zip) return refuse(failure);
+    auto index = zip->Read(kIndexEntry, &failure);
+    if (!index) return refuse(failure);
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     try {
-        auto doc = nlohmann::json::parse(index->begin(), index->end());
+        auto doc = text::ParseJson(std::string_view(reinterpret_cast<const char*>(index->data()), index->size()), kMaxJsonDepth);
         bundle->SetName(doc.value("name", std::string()));
         for (auto& a : doc.at("assets")) {
             AssetInfo info;
@@ -56,8 +61,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
             info.settings = a.contains("settings") ? a["settings"].dump() : "{}";
             bundle->assets_.push_back(std::move(info));
         }
-    } catch (const nlohmann::json::exception&) {
-        return nullptr;
+    } catch (const std::exception& e) {
+        return refuse(std::string(kIndexEntry) + " does not decode: " + e.what());
     }
     bundle->loaded_.resize(bundle->assets_.size());
     bundle->zip_ = std::move(zip);
@@ -104,9 +109,12 @@ int AssetBundle::Find(const std::string& name) const {
 }
 
 std::vector<uint8_t> AssetBundle::Payload(const std::string& path) const {
-    if (!zip_) return {};
-    auto bytes = zip_->Read(kPayloadPrefix + path);
-    return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+    const std::string entry = kPayloadPrefix + path;
+    if (!zip_ || !zip_->Has(entry)) return {};
+    std::string failure;
+    auto bytes = zip_->Read(entry, &failure);
+    if (!bytes) throw IOException("the payload of '" + path + "' is unreadable: " + failure);
+    return std::move(*bytes);
 }
 
 std::shared_ptr<Object> AssetBundle::Load(size_t index) {
@@ -145,13 +153,13 @@ void AssetBundle::RegisterScenes() const {
         if (a.kind != AssetKind::Scene) continue;
         try {
             auto bytes = Payload(a.path);
-            auto doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+            auto doc = text::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxJsonDepth);
             std::vector<std::shared_ptr<ObjectTemplate>> roots;
             if (auto it = doc.find("roots"); it != doc.end())
                 for (auto& r : *it) roots.push_back(std::make_shared<ObjectTemplateAsset>(r.value("name", std::string("GameObject")), r.dump()));
             SceneManager::RegisterScene(a.name, std::move(roots));
         } catch (const std::exception& e) {
-            log::Warning("Scene '" + a.path + "' of bundle '" + GetName() + "' does not decode: " + e.what());
+            log::Error("Scene '" + a.path + "' of bundle '" + GetName() + "' does not decode: " + e.what());
         }
     }
 }

@@ -28,10 +28,16 @@ public:
         std::string settings;  // JSON text of the asset's settings ("{}" when none)
     };
 
+    // Deepest nesting of arrays and objects that the JSON a bundle holds may have (index,
+    // scenes, object templates, settings and JSON payloads): deeper documents fail to decode.
+    static constexpr int kMaxJsonDepth = 512;
+
     // A plain path, "file://" URL or "jar:file://ARCHIVE!/ENTRY"; none when it does not open.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& location);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& location);
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<uint8_t> bytes);
+    // None when the bytes do not open as a bundle; the error log names `origin` (where the
+    // bytes came from) and the reason.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<uint8_t> bytes, const std::string& origin = "in memory");
     // Bundles opened and not yet unloaded.
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
 
@@ -70,8 +76,9 @@ public:
     // Releases the archive. Assets loaded so far stay alive unless unloadAllLoadedObjects.
     void Unload(bool unloadAllLoadedObjects);
 
-    // The payload of an asset path of this bundle; empty when absent. For decoders that
-    // read a second file (an atlas's texture).
+    // The payload of an asset path of this bundle; empty when absent. Raises IOException naming
+    // the path when the payload is there but does not read (damaged data). For decoders that
+    // read a second file (an atlas's texture) too.
     std::vector<uint8_t> Payload(const std::string& path) const;
 
 private:

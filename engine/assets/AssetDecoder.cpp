@@ -17,6 +17,7 @@
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/VideoClip.h"
+#include "engine/text/Json.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ const json& Member(const json& doc, const char* key) {
 }
 
 std::string AsText(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+json Parse(const std::string& text) { return text::ParseJson(text, AssetBundle::kMaxJsonDepth); }
 
 Rect ReadRect(const json& j, Rect fallback) {
     if (!j.is_array() || j.size() != 4) return fallback;
@@ -91,7 +94,7 @@ std::shared_ptr<Object> DecodeMesh(const json& doc) {
 
 std::shared_ptr<Object> DecodeAsset(const AssetBundle& bundle, const AssetBundle::AssetInfo& info) {
     std::vector<uint8_t> payload = bundle.Payload(info.path);
-    json settings = json::parse(info.settings);
+    json settings = Parse(info.settings);
     std::string format = files::Extension(info.path);
     if (!format.empty()) format.erase(0, 1);
     switch (info.kind) {
@@ -104,23 +107,23 @@ std::shared_ptr<Object> DecodeAsset(const AssetBundle& bundle, const AssetBundle
             tex->SetName(info.name);
             return MakeSprite(tex, settings);
         }
-        case AssetKind::SpriteAtlas: return DecodeAtlas(bundle, json::parse(AsText(payload)), info.name);
+        case AssetKind::SpriteAtlas: return DecodeAtlas(bundle, Parse(AsText(payload)), info.name);
         case AssetKind::ObjectTemplate: return std::make_shared<ObjectTemplateAsset>(info.name, AsText(payload));
         case AssetKind::DataAsset: return std::make_shared<DataAsset>(AsText(payload));
         case AssetKind::Font: return std::make_shared<Font>(std::move(payload));
-        case AssetKind::Material: return DecodeMaterial(bundle, json::parse(AsText(payload)));
+        case AssetKind::Material: return DecodeMaterial(bundle, Parse(AsText(payload)));
         case AssetKind::Shader: {
             auto doc = json::parse(AsText(payload), nullptr, false);
             return Shader::Find(doc.is_object() ? doc.value("name", info.name) : info.name);
         }
         case AssetKind::ShaderVariants:
-            return std::make_shared<ShaderVariantCollection>(json::parse(AsText(payload)).value("shaders", std::vector<std::string>{}));
-        case AssetKind::Mesh: return DecodeMesh(json::parse(AsText(payload)));
+            return std::make_shared<ShaderVariantCollection>(Parse(AsText(payload)).value("shaders", std::vector<std::string>{}));
+        case AssetKind::Mesh: return DecodeMesh(Parse(AsText(payload)));
         case AssetKind::AudioClip: return std::make_shared<AudioClip>(format, std::move(payload));
         case AssetKind::VideoClip: return std::make_shared<VideoClip>(format, std::move(payload));
         case AssetKind::AnimationClip: {
             auto clip = std::make_shared<AnimationClip>();
-            auto doc = json::parse(AsText(payload));
+            auto doc = Parse(AsText(payload));
             clip->length = doc.value("length", 0.0f);
             clip->frameRate = doc.value("frameRate", 60.0f);
             clip->legacy = doc.value("legacy", false);
@@ -137,10 +140,10 @@ std::shared_ptr<Object> DecodeAsset(const AssetBundle& bundle, const AssetBundle
 std::shared_ptr<Object> AssetDecoder::Decode(const AssetBundle& bundle, const AssetBundle::AssetInfo& info) {
     try {
         auto asset = DecodeAsset(bundle, info);
-        if (!asset && info.kind != AssetKind::Scene) log::Warning("Asset '" + info.path + "' of bundle '" + bundle.GetName() + "' does not decode");
+        if (!asset && info.kind != AssetKind::Scene) log::Error("Asset '" + info.path + "' of bundle '" + bundle.GetName() + "' does not decode");
         return asset;
     } catch (const std::exception& e) {
-        log::Warning("Asset '" + info.path + "' of bundle '" + bundle.GetName() + "' does not decode: " + e.what());
+        log::Error("Asset '" + info.path + "' of bundle '" + bundle.GetName() + "' does not decode: " + e.what());
         return nullptr;
     }
 }

@@ -8,8 +8,8 @@ namespace engine {
 
 class AssetDecoder {
 public:
-    // None when the payload does not decode (a broken image, malformed JSON); the failure is
-    // logged as a warning naming the asset.
+    // None when the payload does not read or decode (damaged data, a broken image, malformed
+    // or too deeply nested JSON); the failure is logged as an error naming the asset.
     static std::shared_ptr<Object> Decode(const AssetBundle& bundle, const AssetBundle::AssetInfo& info);
 };
 

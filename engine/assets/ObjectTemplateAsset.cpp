@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Exception.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Json.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ void BuildChildren(const nlohmann::json& node, SceneObject& parent) {
 }  // namespace
 
 ObjectTemplateAsset::ObjectTemplateAsset(std::string name, std::string json) : ObjectTemplate(Key{}, std::move(name)), json_(std::move(json)) {
+    // Building the tree recurses once per level.
+    if (text::NestsDeeperThan(json_, AssetBundle::kMaxJsonDepth))
+        throw FormatException("an object template nests deeper than " + std::to_string(AssetBundle::kMaxJsonDepth) + " levels");
     auto doc = nlohmann::json::parse(json_, nullptr, false);
     if (!doc.is_object()) throw FormatException("an object template is not a JSON object");
     if (doc.contains("name")) root()->SetName(doc.value("name", root()->GetName()));

@@ -11,21 +11,31 @@ struct zip;
 
 namespace engine {
 
+// An entry's declared size decides what a read may allocate, so an archive opens only when every
+// entry declares a size within the cap and within what its compressed bytes can give; a read
+// never yields more than the declared size. `failure`, when given, receives why an archive
+// does not open or an entry does not read.
 class ZipReader {
 public:
-    // None when the archive is missing or not a zip file.
-    static std::unique_ptr<ZipReader> OpenFile(const std::string& path);
-    static std::unique_ptr<ZipReader> OpenMemory(std::vector<uint8_t> bytes);
+    // None when the archive is missing, not a zip file or holds an entry it refuses.
+    static std::unique_ptr<ZipReader> OpenFile(const std::string& path, std::string* failure = nullptr);
+    static std::unique_ptr<ZipReader> OpenMemory(std::vector<uint8_t> bytes, std::string* failure = nullptr);
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
     bool Has(const std::string& entry) const;
-    // The entry's bytes; none when the archive has no such entry or it does not read.
-    std::optional<std::vector<uint8_t>> Read(const std::string& entry) const;
+    // The entry's bytes; none when the archive has no such entry or it does not read (damaged
+    // data, a checksum that does not match, more or fewer bytes than declared).
+    std::optional<std::vector<uint8_t>> Read(const std::string& entry, std::string* failure = nullptr) const;
     std::vector<std::string> Names() const;
 
+    // Largest size an entry may declare: 256 MiB by default. A setting.
+    static uint64_t GetMaxEntrySize();
+    static void SetMaxEntrySize(uint64_t bytes);
+
 private:
+    static std::unique_ptr<ZipReader> Checked(zip* archive, std::vector<uint8_t> bytes, std::string* failure);
     ZipReader(zip* archive, std::vector<uint8_t> bytes) : archive_(archive), bytes_(std::move(bytes)) {}
     zip* archive_;
     std::vector<uint8_t> bytes_;  // backing store of an archive opened from memory

@@ -8,6 +8,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Files.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ uint64_t DurableWriter::NextGeneration(const std::string& target) {
 
 void DurableWriter::Submit(Job job) {
     ++pending_;
+    Runtime::Get().background.Begin();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& [from, to] : job.paths) {
@@ -122,6 +124,7 @@ void DurableWriter::WorkerLoop() {
         Run(job);
         lock.lock();
         finished_.push_back(std::move(job));
+        Runtime::Get().background.End();
     }
 }
 

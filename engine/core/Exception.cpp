@@ -1,11 +1,12 @@
 #include "engine/core/Exception.h"
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+
+#include "engine/core/Demangle.h"
 
 namespace engine {
 
@@ -16,17 +17,15 @@ Exception::Exception(std::string message) : message_(std::move(message)) {
     if (n > 1) frames_.assign(buf + 1, buf + n);
 }
 
-static std::string Demangle(const char* symbol) {
+static std::string DemangleFrame(const char* symbol) {
     // backtrace_symbols gives "module(mangled+0x12) [0xaddr]".
     std::string s(symbol);
     auto open = s.find('(');
     auto plus = s.find('+', open == std::string::npos ? 0 : open);
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
     std::string mangled = s.substr(open + 1, plus - open - 1);
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
-    if (status != 0 || !out) return s;
-    return out.get();
+    std::string name = Demangle(mangled.c_str());
+    return name == mangled ? s : name;
 }
 
 const std::string& Exception::StackTrace() const {
@@ -35,7 +34,7 @@ const std::string& Exception::StackTrace() const {
         std::ostringstream os;
         if (!frames_.empty()) {
             std::unique_ptr<char*, void (*)(void*)> syms(::backtrace_symbols(frames_.data(), static_cast<int>(frames_.size())), std::free);
-            for (size_t i = 0; syms && i < frames_.size(); ++i) os << "  at " << Demangle(syms.get()[i]) << "\n";
+            for (size_t i = 0; syms && i < frames_.size(); ++i) os << "  at " << DemangleFrame(syms.get()[i]) << "\n";
         }
         stack_ = os.str();
     }

@@ -2,6 +2,7 @@
 // The process's platform state: clocks, application facts and the screen. One instance; the
 // frame driver advances it and a test resets it for a fresh world.
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Display.h"
 
@@ -15,7 +16,9 @@ public:
     Application app;
     Screen screen;
     Displays displays;
+    BackgroundWork background;  // not reset: it counts work still running
 
+    // Clocks, application facts, screen and displays back to their first state.
     void Reset();
 };
 

@@ -41,7 +41,7 @@ void DownloadHandlerTexture::OnComplete(bool success) {
 }
 
 void DownloadHandlerAssetBundle::OnComplete(bool success) {
-    if (success) bundle_ = AssetBundle::LoadFromMemory(keepBytes_ ? data_ : std::move(data_));
+    if (success) bundle_ = AssetBundle::LoadFromMemory(keepBytes_ ? data_ : std::move(data_), url_);
     if (!keepBytes_) {
         data_.clear();
         data_.shrink_to_fit();

@@ -11,8 +11,8 @@ namespace engine::http {
 
 namespace {
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<WebRequest*>(user)->ReceiveBody(reinterpret_cast<const uint8_t*>(data), size * n);
-    return size * n;
+    // Less than was handed over ends the transfer.
+    return static_cast<WebRequest*>(user)->ReceiveBody(reinterpret_cast<const uint8_t*>(data), size * n) ? size * n : 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t n, void* user) {
@@ -58,6 +58,12 @@ void HttpClient::Start(WebRequest& r) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
     if (r.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(r.timeout));
+    if (stallTimeout_ > 0) {
+        // Dead connections end; slow live ones go on, however long they take.
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(stallTimeout_));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallTimeout_));
+    }
     curl_slist* headers = nullptr;
     if (r.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -70,7 +76,8 @@ void HttpClient::Start(WebRequest& r) {
     }
     for (auto& [name, value] : r.headers_) headers = curl_slist_append(headers, (name + ": " + value).c_str());
     if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    active_[easy] = Transfer{&r, headers};
+    Transfer& t = active_[easy] = Transfer{&r, headers, {}};
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
     r.transfer_ = easy;
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
 }
@@ -106,7 +113,10 @@ void HttpClient::Poll() {
         long code = 0;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &code);
         CURLcode result = msg->data.result;
-        ended.push_back(Ended{it->second.request, result == CURLE_OK, code, curl_easy_strerror(result)});
+        // Without a total time-out of its own, a timed-out transfer stopped receiving.
+        if (result == CURLE_OPERATION_TIMEDOUT && it->second.request->timeout <= 0) it->second.request->stalledFor_ = stallTimeout_;
+        const char* detail = it->second.error;
+        ended.push_back(Ended{it->second.request, result == CURLE_OK, code, *detail ? detail : curl_easy_strerror(result)});
     }
     for (auto& e : ended) Stop(*e.request);
     polling_ = false;

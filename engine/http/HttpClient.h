@@ -19,6 +19,12 @@ public:
     void Wait(int timeoutMs);
     size_t activeCount() const { return active_.size(); }
 
+    // A transfer that receives no byte for this many seconds (connecting included) fails with a
+    // network error; there is no bound on a transfer's total time. 30 by default; 0 = never.
+    // A setting, read when a transfer starts.
+    int stallTimeout() const { return stallTimeout_; }
+    void SetStallTimeout(int seconds) { stallTimeout_ = seconds; }
+
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
@@ -32,9 +38,11 @@ private:
     struct Transfer {
         WebRequest* request;
         void* headers;  // curl_slist*
+        char error[256];  // the transfer's own failure text (CURL_ERROR_SIZE)
     };
     std::unordered_map<void*, Transfer> active_;  // by easy handle
     bool polling_ = false;
+    int stallTimeout_ = 30;
     friend class WebRequest;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/LocalPath.h"
+#include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/WebForm.h"
 
@@ -71,8 +72,7 @@ void WebRequest::ReadLocal() {
         return;
     }
     contentLength_ = static_cast<int64_t>(bytes->size());
-    ReceiveBody(bytes->data(), bytes->size());
-    Finish(true, 200, "");
+    Finish(ReceiveBody(bytes->data(), bytes->size()), 200, "");
 }
 
 void WebRequest::Abort() {
@@ -120,15 +120,25 @@ void WebRequest::ReceiveHeaderLine(const std::string& line) {
     responseHeaders_.emplace_back(std::move(name), std::move(value));
 }
 
-void WebRequest::ReceiveBody(const uint8_t* bytes, size_t size) {
+bool WebRequest::ReceiveBody(const uint8_t* bytes, size_t size) {
+    if (tooLarge_ || (maxBodyBytes > 0 && size > maxBodyBytes - std::min(received_, maxBodyBytes))) {
+        tooLarge_ = true;
+        return false;
+    }
     received_ += size;
     if (downloadHandler) downloadHandler->ReceiveData(bytes, size);
+    return true;
 }
 
 void WebRequest::Finish(bool transferOk, long code, const std::string& failure) {
     if (done_) return;
     code_ = code;
-    if (!transferOk) {
+    if (tooLarge_) {
+        networkError_ = true;
+        error_ = "The body is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        log::Error(method + " " + url + ": the body passed " + std::to_string(maxBodyBytes) + " bytes; the transfer was cut off");
+    } else if (!transferOk) {
+        if (stalledFor_ > 0) log::Error(method + " " + url + ": nothing received for " + std::to_string(stalledFor_) + " s; the transfer was given up");
         networkError_ = true;
         error_ = failure;
     } else if (code >= 400) {

@@ -32,6 +32,9 @@ public:
     std::string url;
     std::string method = "GET";
     int timeout = 0;  // whole seconds; 0 = none. A request past it ends with a network error
+    // Largest body accepted, in bytes; 0 = no bound. A longer body ends the request at once with
+    // a network error, so nothing past it is kept.
+    uint64_t maxBodyBytes = 0;
     std::shared_ptr<DownloadHandler> downloadHandler;
     bool disposeDownloadHandlerOnDispose = true;
 
@@ -58,9 +61,10 @@ public:
     const std::string& error() const { return error_; }
     std::optional<std::string> GetResponseHeader(const std::string& name) const;  // case-insensitive
 
-    // HttpClient side.
+    // HttpClient side. ReceiveBody answers false once the body is past maxBodyBytes. A request
+    // that ends past its body bound, or silent for the client's stall time, logs an error.
     void ReceiveHeaderLine(const std::string& line);
-    void ReceiveBody(const uint8_t* bytes, size_t size);
+    bool ReceiveBody(const uint8_t* bytes, size_t size);
     void Finish(bool transferOk, long code, const std::string& failure);
 
 private:
@@ -73,7 +77,8 @@ private:
     uint64_t received_ = 0;
     int64_t contentLength_ = -1;
     long code_ = 0;
-    bool sent_ = false, done_ = false, networkError_ = false, httpError_ = false;
+    bool sent_ = false, done_ = false, networkError_ = false, httpError_ = false, tooLarge_ = false;
+    int stalledFor_ = 0;  // seconds of silence after which the client gave the transfer up
     void* transfer_ = nullptr;  // the running transfer's easy handle, owned by HttpClient
     std::string error_;
     friend class HttpClient;

@@ -37,10 +37,18 @@ public:
 
     // A fresh world: every object is released without hooks, pending calls, routines and
     // continuations are dropped (pending delays are canceled), engine::Runtime and engine::Input
-    // are reset, the
-    // shared Random is reseeded and one empty active scene is open. Registries (scenes,
-    // built-in resources, layer names) and frame callbacks stay.
+    // are reset, the shared Random is reseeded and one empty active scene is open; then the
+    // reset hooks run, last added first. Registries (scenes, built-in resources, layer names)
+    // and frame callbacks stay.
     void Reset();
+
+    // Process state outside the world joins the reset through a hook: every singleton and
+    // every static of the system (and each one added later) puts itself back to its first
+    // state there, through engine::ResetSlot or a hook of its own. A test then starts from a
+    // fresh process without clearing anything by hand, and the runner's last reset releases
+    // the script environment before static destruction. Callable before main (from static
+    // initialisation) and from a hook; a hook added during a reset first runs at the next.
+    static void AddResetHook(std::function<void()> hook);
 
     // Application quit: OnAppQuit on every component, then every object is destroyed with its
     // hooks. Sets engine::App().quitRequested.
@@ -69,5 +77,12 @@ private:
     Player();
     std::unique_ptr<World> world_;
 };
+
+// Joins the reset from a static's initialiser, for statics that live in a class:
+//   inline static const bool joinsReset_ = engine::JoinsReset([] { field = {}; });
+inline bool JoinsReset(std::function<void()> hook) {
+    Player::AddResetHook(std::move(hook));
+    return true;
+}
 
 }  // namespace engine

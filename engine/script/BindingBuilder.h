@@ -63,9 +63,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/script/CallbackList.h"
-#include "engine/script/Delegate.h"
 #include "engine/script/NativeBridge.h"
+#include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptTraits.h"
 #include "engine/script/TypeBindingInfo.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // A callback field with a handler list: assignment replaces the list with one handler (or
 // empties it), += appends. Calling runs the handlers in order over a copy of the list, so a
-// handler may change the list while it runs. Scripts read and write the field as one function.
+// handler may change the list while it runs. Scripts read and write the field as one function
+// (the conversions are in ScriptCall.h).
+#include <cstddef>
 #include <vector>
 
 #include "engine/script/Delegate.h"
@@ -49,20 +51,6 @@ public:
 
 private:
     std::vector<Handler> handlers_;
-};
-
-template <class... A>
-struct ScriptTraits<CallbackList<void(A...)>> {
-    using List = CallbackList<void(A...)>;
-    using H = typename List::Handler;
-    static constexpr int32_t mask = ScriptTraits<H>::mask;
-    static bool Test(const NativeBox&) { return false; }
-    static List Get(JSContextRef ctx, ScriptEnv& env, JSValueRef v) { return List(ScriptTraits<H>::Get(ctx, env, v)); }
-    static JSValueRef ToScript(JSContextRef ctx, ScriptEnv& env, const List& l) {
-        if (l.size() == 0) return JSValueMakeNull(ctx);
-        if (l.size() == 1) return ScriptTraits<H>::ToScript(ctx, env, l.Handlers()[0]);
-        return MakeScriptFunction<void, A...>(ctx, env, [l](A... a) { l(a...); });
-    }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/script/NativeBridge.h"
+#include "engine/script/ScriptText.h"
 
 namespace engine {
 
@@ -44,10 +45,7 @@ void FinalizePrivate(JSObjectRef object) {
     q->Push(std::unique_ptr<ScriptPrivate>(p));
 }
 
-JSValueRef CallFunction(JSContextRef ctx, JSObjectRef function, JSObjectRef self, size_t argc, const JSValueRef argv[],
-                        JSValueRef* exception) {
-    auto* box = static_cast<FunctionBox*>(JSObjectGetPrivate(function));
-    jsc::ApiLock lock(ctx);
+JSValueRef Run(JSContextRef ctx, FunctionBox* box, JSObjectRef self, size_t argc, const JSValueRef argv[], JSValueRef* exception) {
     CallInfo ci;
     ci.ctx = ctx;
     ci.env = box->env;
@@ -68,6 +66,37 @@ JSValueRef CallFunction(JSContextRef ctx, JSObjectRef function, JSObjectRef self
         return nullptr;
     }
     return ci.result ? ci.result : JSValueMakeUndefined(ctx);
+}
+
+JSValueRef CallFunction(JSContextRef ctx, JSObjectRef function, JSObjectRef self, size_t argc, const JSValueRef argv[],
+                        JSValueRef* exception) {
+    jsc::ApiLock lock(ctx);
+    return Run(ctx, static_cast<FunctionBox*>(JSObjectGetPrivate(function)), self, argc, argv, exception);
+}
+
+// A member function keeps its box in a hidden property too, for receivers that are no
+// wrapper of ours (`Type.prototype.Member.call({})`): they reach the same argument checks and
+// errors as any other call.
+constexpr const char* kMemberKey = "__nativeMember";
+
+JSValueRef CallMember(JSContextRef ctx, JSObjectRef function, JSObjectRef self, size_t argc, const JSValueRef argv[],
+                      JSValueRef* exception) {
+    jsc::ApiLock lock(ctx);
+    FunctionBox* box = nullptr;
+    if (NativeBox* receiver = self ? ObjectTable::ReceiverOf(self) : nullptr; receiver && receiver->table)
+        box = receiver->table->MemberOf(function);
+    if (!box) {
+        jsc::String key(kMemberKey);
+        JSValueRef holder = JSObjectGetProperty(ctx, function, key, nullptr);
+        if (holder && JSValueIsObject(ctx, holder)) box = ObjectTable::FunctionOf(holder);
+    }
+    if (!box) {
+        jsc::String text("native member without its record");
+        JSValueRef msg = JSValueMakeString(ctx, text);
+        *exception = JSObjectMakeError(ctx, 1, &msg, nullptr);
+        return nullptr;
+    }
+    return Run(ctx, box, self, argc, argv, exception);
 }
 
 }  // namespace
@@ -100,6 +129,7 @@ ObjectTable::~ObjectTable() {
 
 JSObjectRef ObjectTable::MakeWrapper(JSContextRef ctx, JSObjectRef proto, std::unique_ptr<NativeBox> box) {
     box->queue = queue_;
+    box->table = this;
     JSObjectRef obj = JSObjectMake(ctx, wrapperClass_, box.get());
     box.release();  // owned by the wrapper from here on
     if (proto) JSObjectSetPrototype(ctx, obj, proto);
@@ -153,9 +183,16 @@ JSObjectRef ObjectTable::MakeFunction(JSContextRef ctx, std::unique_ptr<Function
     return fn;
 }
 
-JSObjectRef ObjectTable::MakeMemberFunction(JSContextRef ctx, FunctionBox* box) {
-    JSObjectRef fn = JSObjectMake(ctx, functionClass_, box);
-    JSObjectSetPrototype(ctx, fn, functionProto_);
+JSObjectRef ObjectTable::MakeMemberFunction(JSContextRef ctx, std::unique_ptr<FunctionBox> box, std::string_view name) {
+    jsc::String n(name);
+    JSObjectRef fn = JSObjectMakeFunctionWithCallback(ctx, n, &CallMember);
+    JSValueProtect(ctx, fn);  // the table's key: alive as long as the table
+    // The holder has no finalizer work: the box belongs to the table (no queue).
+    JSObjectRef holder = JSObjectMake(ctx, wrapperClass_, box.get());
+    jsc::String key(kMemberKey);
+    JSObjectSetProperty(ctx, fn, key, holder,
+                        kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontEnum | kJSPropertyAttributeDontDelete, nullptr);
+    members_[fn] = std::move(box);
     return fn;
 }
 

@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -17,6 +19,7 @@
 namespace engine {
 
 class ReleaseQueue;
+class ObjectTable;
 
 // Private data of every script object the environment makes; the tag tells its kind.
 struct ScriptPrivate {
@@ -34,6 +37,7 @@ struct NativeBox : ScriptPrivate {
     std::shared_ptr<void> value;
     const std::type_info* valueType = nullptr;  // dynamic type of the object or the structure
     const BoundType* type = nullptr;            // the bound type it is offered as; may be none
+    const ObjectTable* table = nullptr;         // the table that made the wrapper
 
     void* Raw() const { return object ? static_cast<void*>(object.get()) : value.get(); }
 };
@@ -86,7 +90,13 @@ public:
     JSClassRef FunctionClass() const { return functionClass_; }
     // A native function object; `owned` ones are released through the queue when collected.
     JSObjectRef MakeFunction(JSContextRef ctx, std::unique_ptr<FunctionBox> box);
-    JSObjectRef MakeMemberFunction(JSContextRef ctx, FunctionBox* box);
+    // A bound instance member: a plain native function, which the script engine's caches serve
+    // best. It lives and keeps its box as long as the table; the receiver's table finds its box.
+    JSObjectRef MakeMemberFunction(JSContextRef ctx, std::unique_ptr<FunctionBox> box, std::string_view name);
+    FunctionBox* MemberOf(JSObjectRef fn) const {
+        auto it = members_.find(fn);
+        return it == members_.end() ? nullptr : it->second.get();
+    }
 
 private:
     JSObjectRef MakeWrapper(JSContextRef ctx, JSObjectRef proto, std::unique_ptr<NativeBox> box);
@@ -96,6 +106,7 @@ private:
     JSClassRef functionClass_ = nullptr;
     JSWeakObjectMapRef identity_ = nullptr;
     JSObjectRef functionProto_ = nullptr;
+    std::unordered_map<JSObjectRef, std::unique_ptr<FunctionBox>> members_;
 };
 
 }  // namespace engine

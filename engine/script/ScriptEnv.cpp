@@ -1,5 +1,7 @@
 #include "engine/script/ScriptEnv.h"
 
+#include "engine/script/ObjectTable.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -310,18 +312,22 @@ void ScriptEnv::MakeConstructor(JSContextRef ctx, BoundType& t) {
 }
 
 void ScriptEnv::InstallMembers(JSContextRef ctx, BoundType& t) {
-    auto fn = [&](const BindingMemberCallback& cb) -> JSValueRef {
+    // Instance members are plain native functions on the prototype; static ones keep a class
+    // of their own, as they have no receiver to find their record through.
+    auto fn = [&](const BindingMemberCallback& cb, bool isStatic, std::string_view name) -> JSValueRef {
         if (!cb) return JSValueMakeUndefined(ctx);
         auto box = std::make_unique<FunctionBox>();
         box->env = this;
         box->type = &t;
         box->callback = cb;
-        return objects_->MakeFunction(ctx, std::move(box));
+        if (isStatic) return objects_->MakeFunction(ctx, std::move(box));
+        return objects_->MakeMemberFunction(ctx, std::move(box), name);
     };
-    for (auto& [key, cb] : t.info.methods) SetProperty(ctx, key.isStatic ? t.ctor : t.proto, key.name, fn(cb));
+    for (auto& [key, cb] : t.info.methods) SetProperty(ctx, key.isStatic ? t.ctor : t.proto, key.name, fn(cb, key.isStatic, key.name));
     for (auto& [name, prop] : t.info.properties) {
         JSValueRef n = jsc::MakeString(ctx, name);
-        CallHelper(ctx, "defineAccessor", {prop.isStatic ? t.ctor : t.proto, n, fn(prop.getter), fn(prop.setter)});
+        CallHelper(ctx, "defineAccessor",
+                   {prop.isStatic ? t.ctor : t.proto, n, fn(prop.getter, prop.isStatic, name), fn(prop.setter, prop.isStatic, name)});
     }
 }
 

@@ -3,9 +3,8 @@
 // IScriptLoader, the built-in module `native` that offers every registered type under its
 // namespace, the object table and the lazy type registry of the binding layer.
 // Main thread only: every call into the environment, and every callback out of it.
-#include <JavaScriptCore/JavaScript.h>
-
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,12 +13,16 @@
 #include <vector>
 
 #include "engine/core/Exception.h"
+#include "engine/core/Object.h"
 #include "engine/script/IScriptLoader.h"
-#include "engine/script/ObjectTable.h"
+#include "engine/script/ScriptHandles.h"
 #include "engine/script/ScriptRefs.h"
 #include "engine/script/TypeBindingInfo.h"
 
 namespace engine {
+
+class ObjectTable;
+class ReleaseQueue;
 
 // A native type as the environment knows it: its identity and its full script name
 // ("EnterFrameTimer", "Rare.GFileManager").

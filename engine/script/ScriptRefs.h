@@ -1,7 +1,7 @@
 #pragma once
 // Protected references from native code to script values. They keep the value alive until
 // the last copy goes or the environment is disposed, whichever comes first. Main thread only.
-#include <JavaScriptCore/JavaScript.h>
+#include "engine/script/ScriptHandles.h"
 
 #include <memory>
 

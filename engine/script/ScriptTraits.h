@@ -24,6 +24,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/script/ArgReader.h"
+#include "engine/script/ObjectTable.h"
 #include "engine/script/ScriptArrayBuffer.h"
 #include "engine/script/ScriptEnv.h"
 #include "engine/script/ScriptRefs.h"
@@ -304,6 +305,17 @@ struct ScriptTraits<ScriptFunctionRef> {
         return r.IsAlive() && r.Env() == &env ? r.Value() : JSValueMakeNull(ctx);
     }
 };
+
+// Delegates and callback lists cross as script functions (ScriptCall.h). Declared here so that
+// a conversion compiled without that header fails instead of treating them as structures.
+template <class Sig>
+class Delegate;
+template <class Sig>
+class CallbackList;
+template <class R, class... A>
+struct ScriptTraits<Delegate<R(A...)>>;
+template <class... A>
+struct ScriptTraits<CallbackList<void(A...)>>;
 
 template <class T>
 using ScriptTraitsOf = ScriptTraits<std::remove_cvref_t<T>>;

@@ -1,14 +1,14 @@
 #pragma once
 // The registration record of one bound type, as a binding class's GetRegisterInfo returns it,
 // and the call information every member callback receives.
-#include <JavaScriptCore/JavaScript.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/script/ScriptHandles.h"
 
 namespace engine {
 

@@ -8,9 +8,15 @@ namespace engine::text {
 
 using Json = nlohmann::json;
 
-// Parses a document; a leading UTF-8 byte-order mark is skipped. Malformed text raises
-// engine::FormatException with the parser's message.
+// Parses a document; a leading UTF-8 byte-order mark is skipped. Malformed text, a number out
+// of range included, raises engine::FormatException with the parser's message.
 Json ParseJson(std::string_view text);
+// The same, refusing (FormatException) arrays and objects nested more than maxDepth levels:
+// code that walks a document recursively (dump, tree builders) then stays within its stack.
+Json ParseJson(std::string_view text, int maxDepth);
+// Whether arrays and objects in the text nest more than maxDepth levels; strings are skipped,
+// the text need not be valid JSON.
+bool NestsDeeperThan(std::string_view text, int maxDepth);
 
 // Copies obj[name] into out when obj is an object with that member and the member converts to
 // T; otherwise leaves out as it was. Returns whether it copied.

@@ -5,11 +5,15 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/PackageBuilder.h"
 #include "tests/support/PackedFixture.h"
+#include "tests/support/TcpTestServer.h"
 
 namespace {
 
@@ -46,7 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(Runner, RunsTheBootSceneForAFrameLimit) {
-    Result r = RunRunner("--frames 10 --data " + data.string());
+    // A package without hot update reaches its scripts within the limit: a run that ends
+    // before them exits 3.
+    qmtest::PackedFixture package("loaders");
+    Result r = RunRunner("--frames 30 --package " + package.tree() + " --data " + data.string());
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(std::filesystem::is_directory(data)) << "the persistent data folder is created";
 }
@@ -76,7 +83,8 @@ TEST_F(Runner, AnUnwritableDataFolderIsFatal) {
 
 TEST_F(Runner, APackageArchiveRunsOnTheAndroidPlayerOnly) {
     qmtest::PackedFixture package("loaders");
-    Result ok = RunRunner("--frames 3 --package " + package.archive() + " --data " + data.string());
+    // Enough frames for start-up to reach the scripts: a run that ends before them is no success.
+    Result ok = RunRunner("--frames 30 --package " + package.archive() + " --data " + data.string());
     EXPECT_EQ(ok.code, 0) << ok.out;
     Result windows = RunRunner("--frames 3 --platform windows --package " + package.archive() + " --data " + data.string());
     EXPECT_EQ(windows.code, 2) << windows.out;
@@ -93,11 +101,95 @@ TEST_F(Runner, AnInputFileWithABadLineExitsTwoNamingTheLine) {
     f = std::fopen(bad.c_str(), "w");
     std::fputs("0 press 10 10\n# fine\n0.1 hold 3\n", f);
     std::fclose(f);
-    Result ok = RunRunner("--frames 5 --input " + good.string() + " --data " + data.string());
+    // A package that reaches its scripts within the frames: a run that ends before them exits 3.
+    qmtest::PackedFixture package("loaders");
+    Result ok = RunRunner("--frames 30 --package " + package.tree() + " --input " + good.string() + " --data " + data.string());
     EXPECT_EQ(ok.code, 0) << ok.out;
     Result r = RunRunner("--frames 5 --input " + bad.string() + " --data " + data.string());
     EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find("line 3"), std::string::npos) << r.out;
     Result missing = RunRunner("--frames 5 --input " + (data / "none.txt").string() + " --data " + data.string());
     EXPECT_EQ(missing.code, 2) << missing.out;
+}
+
+namespace {
+
+using Change = std::function<void(const std::filesystem::path&)>;
+
+// The loaders fixture's source, copied and changed by `change`, packed into a tree, which
+// `spoil` then changes (the packer takes only sound sources).
+std::string PackChanged(const std::filesystem::path& root, const Change& change, const Change& spoil) {
+    namespace fs = std::filesystem;
+    fs::path src = root / "src", out = root / "package";
+    fs::create_directories(src);
+    fs::copy(std::string(QM_SOURCE_DIR) + "/tests/fixtures/loaders", src, fs::copy_options::recursive);
+    if (change) change(src);
+    engine::PackPackage({src.string(), out.string(), ""});
+    if (spoil) spoil(out);
+    return out.string();
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+TEST_F(Runner, ExitCodesTellWhetherTheScriptsRan) {
+    namespace fs = std::filesystem;
+    const fs::path main = "bundles/scripts/Scripts/GameMain.js";
+    struct Case {
+        const char* what;
+        Change change;
+        Change spoil;
+        const char* flags;
+        int code;
+        const char* line;  // a line the run must print
+    } cases[] = {
+        {"the scripts ran", {}, {}, "", 0, "JsEnv do jscode!"},
+        {"GameMain throws", [&](const fs::path& s) { Write(s / main, "throw new Error('no luck');"); }, {}, "", 4,
+         "quillmoor: the entry module GameMain failed"},
+        {"no GameMain", [&](const fs::path& s) { fs::remove(s / main); }, {}, "", 4, "not find =>Scripts/GameMain"},
+        {"a damaged scripts bundle",
+         [&](const fs::path& s) {
+             std::string script;  // long enough that the damaged bytes fall inside its data
+             for (int i = 0; i < 300; ++i) script += "exports.v" + std::to_string(i) + " = " + std::to_string(i * 7) + ";\n";
+             Write(s / main, script);
+         },
+         [](const fs::path& t) {
+             std::fstream f(t / "AssetBundles/Android/scripts.ab", std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(40);
+             f << std::string(81, '\xA5');
+         },
+         "", 4, "the payload of 'Scripts/GameMain.js' is unreadable"},
+        {"a configuration number out of range", {},
+         [](const fs::path& t) { Write(t / "app_config.json", R"({"hot_update_enabled": true, "x": 1e999})"); }, "", 0,
+         "app_config.json is no valid JSON object"},
+        {"a content-delivery server that is never reached", {},
+         [](const fs::path& t) {
+             Write(t / "app_config.json", "{\"hot_update_enabled\": true, \"hot_update_cdn_release\": [\"http://127.0.0.1:" +
+                                              std::to_string(qmtest::TcpTestServer::RefusingPort()) + "/\"]}");
+         },
+         "--no-dialogs", 3, "quillmoor: start-up stopped before the scripts ran"},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path root = data.string() + "-case" + std::to_string(n++);
+        fs::remove_all(root);
+        std::string tree = PackChanged(root, c.change, c.spoil);
+        Result r = RunRunner("--frames 40 --package " + tree + " --data " + (root / "data").string() + " " + c.flags);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        fs::remove_all(root);
+    }
+}
+
+TEST_F(Runner, FramesAsFastAsTheyCanStillWaitForTheDataFolderWrites) {
+    // The demo's first launch stores a hot update through the writer threads; frames that run
+    // ahead of them must not end the run before the scripts start.
+    if (!std::filesystem::exists(std::string(QM_BINARY_DIR) + "/demo-package")) GTEST_SKIP() << "no demo package";
+    Result r = RunRunner("--frames 600 --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("updated from the content-delivery server"), std::string::npos) << r.out;
 }

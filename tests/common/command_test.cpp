@@ -5,9 +5,9 @@
 
 #include "common/CompositeCommand.h"
 #include "engine/scene/Player.h"
-#include "kernel/EnterFrameTimer.h"
-#include "kernel/GameTime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/EnterFrameTimer.h"
+#include "kernel/tick/GameTime.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Player.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +26,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(appData);
-        LevelHelper::SetServerBaseAddress("");
-        engine::Runtime::Get().Reset();
+        engine::Player::Get().Reset();
     }
     std::string LevelFile(const std::string& id) const {
         return (appData / "Res" / "Levels" / ("Level" + id + ".txt")).string();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "kernel/EnterFrameTimer.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/EnterFrameTimer.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/http/HttpClient.h"
 #include "engine/java/HostApplication.h"
 #include "engine/scene/BuiltinResources.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITextLabel.h"
 #include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
+#include "resources/GTextLoader.h"
+#include "tests/support/HttpTestServer.h"
 #include "update/BootstrapPanel.h"
 
 namespace fs = std::filesystem;
@@ -38,11 +42,6 @@ protected:
         package_ = root_ / "package";
         fs::copy(kBuild / "demo-package", package_, fs::copy_options::recursive);
         SetCdn("file://" + (kBuild / "demo-cdn").string() + "/");
-        ApplicationKernel::runtimeBuildVersion.clear();
-        ApplicationKernel::streamingBuildVersion.clear();
-        ApplicationKernel::persistentBuildVersion.clear();
-        ApplicationKernel::onlineBuildVersion.clear();
-        ApplicationKernel::isDebugEnvironment = false;
         java::RegisterHostApplication({0, 0, false});
     }
     void TearDown() override {
@@ -99,10 +98,10 @@ TEST_F(Launch, FirstLaunchExtractsDownloadsAndRunsTheScripts) {
     EXPECT_TRUE(Logged("JsEnv do jscode!"));
     EXPECT_TRUE(Logged("[demo] text asset: Welcome to Quillmoor (updated from the content-delivery server)."));
     EXPECT_TRUE(Logged("[demo] bound scene object \"DemoActor\" received Start"));
-    EXPECT_EQ(ApplicationKernel::streamingBuildVersion, "1.0.0.1");
-    EXPECT_EQ(ApplicationKernel::runtimeBuildVersion, "1.0.0.2");
-    EXPECT_EQ(ApplicationKernel::onlineBuildVersion, "1.0.0.2");
-    EXPECT_EQ(ApplicationKernel::height, 88);
+    EXPECT_EQ(KernelState::streamingBuildVersion, "1.0.0.1");
+    EXPECT_EQ(KernelState::runtimeBuildVersion, "1.0.0.2");
+    EXPECT_EQ(KernelState::onlineBuildVersion, "1.0.0.2");
+    EXPECT_EQ(KernelState::height, 88);
     EXPECT_TRUE(files::FileExists(DataFile("config.ab")));
     EXPECT_NE(files::ReadText(DataFile("bundleFiles.txt")).find("config.ab|config.ab|"), std::string::npos);
     EXPECT_EQ(SceneObject::Find("UIRoot/BootstrapPanel"), nullptr) << "the panel closes once the scripts fill its bar";
@@ -118,7 +117,21 @@ TEST_F(Launch, SecondLaunchFindsTheDataFolderCurrent) {
     EXPECT_TRUE(Logged("None new buildversion : 1.0.0.2"));
     EXPECT_TRUE(Logged("Diff Files Count:0"));
     EXPECT_EQ(files::ReadText(DataFile("bundleFiles.txt")), catalogue);
-    EXPECT_EQ(ApplicationKernel::persistentBuildVersion, "1.0.0.2");
+    EXPECT_EQ(KernelState::persistentBuildVersion, "1.0.0.2");
+}
+
+TEST_F(Launch, AnUpdateThatFailsKeepsReportingTheOldBuild) {
+    // The server lists a changed bundle it cannot deliver: the update stays off, whole.
+    const fs::path cdn = root_ / "cdn";
+    fs::copy(kBuild / "demo-cdn", cdn, fs::copy_options::recursive);
+    for (const char* kind : {"release", "debug"}) fs::remove(cdn / "Android" / kind / "1.0" / "config.ab");
+    SetCdn("file://" + cdn.string() + "/");
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return App().quitRequested; }));
+    EXPECT_TRUE(Logged("[demo] text asset: Welcome to Quillmoor (as packaged)."));
+    EXPECT_EQ(KernelState::onlineBuildVersion, "1.0.0.2");
+    EXPECT_EQ(KernelState::runtimeBuildVersion, "1.0.0.1");
+    EXPECT_EQ(files::ReadText(DataFile("buildversion.txt")).find("1.0.0.2"), std::string::npos);
 }
 
 TEST_F(Launch, OfflineLaunchEntersWithThePackagedBundles) {
@@ -127,7 +140,7 @@ TEST_F(Launch, OfflineLaunchEntersWithThePackagedBundles) {
     ASSERT_TRUE(RunUntil([&] { return App().quitRequested; }));
     EXPECT_FALSE(Logged("HotUpdateCDN URL:"));
     EXPECT_TRUE(Logged("[demo] text asset: Welcome to Quillmoor (as packaged)."));
-    EXPECT_EQ(ApplicationKernel::runtimeBuildVersion, "1.0.0.1");
+    EXPECT_EQ(KernelState::runtimeBuildVersion, "1.0.0.1");
 }
 
 TEST_F(Launch, HotUpdateOffSkipsTheServer) {
@@ -180,8 +193,8 @@ TEST_F(Launch, EditorSkipsTheVersionTexts) {
     Boot(RuntimePlatform::WindowsEditor);
     RunUntil([&] { return Logged("JsEnv do jscode!"); }, 600);
     EXPECT_TRUE(Logged("JsEnv do jscode!"));
-    EXPECT_TRUE(ApplicationKernel::streamingBuildVersion.empty());
-    EXPECT_TRUE(ApplicationKernel::runtimeBuildVersion.empty());
+    EXPECT_TRUE(KernelState::streamingBuildVersion.empty());
+    EXPECT_TRUE(KernelState::runtimeBuildVersion.empty());
     EXPECT_FALSE(files::FileExists(DataFile("bundleFiles.txt")));
 }
 
@@ -193,25 +206,25 @@ TEST_F(Launch, EnvironmentFlagByLanguage) {
         {SystemLanguage::English, false, "当前正式环境"},
     };
     for (const auto& r : rows) {
-        ApplicationKernel::isDebugEnvironment = false;
+        KernelState::isDebugEnvironment = false;
         log_.Clear();
         Player::Get().Reset();
         App().platform = RuntimePlatform::WindowsEditor;
         App().systemLanguage = r.language;
         SceneObject::Create("Boot")->AddComponent<ApplicationKernel>();
-        EXPECT_EQ(ApplicationKernel::isDebugEnvironment, r.debug);
+        EXPECT_EQ(KernelState::isDebugEnvironment, r.debug);
         EXPECT_TRUE(Logged(r.text));
     }
 }
 
 TEST(KernelStatics, OnInitSuccessfulParsesTheHeight) {
     LogCapture log;
-    ApplicationKernel::height = 5;
+    KernelState::height = 5;
     ApplicationKernel::OnInitSuccessful(std::string("88"));
-    EXPECT_EQ(ApplicationKernel::height, 88);
+    EXPECT_EQ(KernelState::height, 88);
     EXPECT_TRUE(log.Contains("留海高度：88"));
     EXPECT_THROW(ApplicationKernel::OnInitSuccessful(std::string("eighty")), FormatException);
-    EXPECT_EQ(ApplicationKernel::height, 88);
+    EXPECT_EQ(KernelState::height, 88);
     EXPECT_TRUE(log.Contains("留海高度：eighty"));
 }
 
@@ -235,4 +248,42 @@ TEST(KernelStatics, SetProgressBarFinishesThePanel) {
     for (int i = 0; i < 4; ++i) Player::Get().Step(1.0f / 60);
     EXPECT_TRUE(panelObject->IsDestroyed());
     ApplicationKernel::SetProgressBar(0.5f);  // no panel: nothing happens
+}
+
+TEST_F(Launch, AServerCatalogueThatNeverEndsOrFallsSilentShowsTheRetryDialog) {
+    const int savedStall = http::HttpClient::Get().stallTimeout();
+    const uint64_t savedText = GTextLoader::GetMaxTextBytes();
+    http::HttpClient::Get().SetStallTimeout(1);
+    GTextLoader::SetMaxTextBytes(1 << 20);
+    const std::string release = "/cdn/Android/release/1.0/";
+    const struct {
+        const char* what;
+        qmtest::Response catalogue;
+    } cases[] = {
+        {"endless", qmtest::Response::Endless(std::string(64 << 10, 'x'))},
+        {"silent", qmtest::Response::Stall()},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qmtest::HttpTestServer server;
+        server.Route(release + "buildversion.txt",
+                     qmtest::Response::Status(200, files::ReadText((kBuild / "demo-cdn" / "Android/release/1.0/buildversion.txt").string())));
+        server.Route(release + "bundleFiles.txt", c.catalogue);
+        SetCdn(server.Url("/cdn/"));
+        log_.Clear();
+        Boot();
+        std::shared_ptr<BootstrapPanel> panel;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                panel = FindObjectOfType<BootstrapPanel>();
+                return panel && panel->confrim && panel->confrim->activeInHierarchy();
+            },
+            100000))
+            << "start-up waits for ever";
+        EXPECT_GE(server.RequestCount(release + "bundleFiles.txt"), 1u) << "the version check passed";
+        EXPECT_TRUE(Logged("cdn 对比失败"));
+        EXPECT_FALSE(Logged("JsEnv do jscode!"));
+    }
+    http::HttpClient::Get().SetStallTimeout(savedStall);
+    GTextLoader::SetMaxTextBytes(savedText);
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "kernel/ApplicationKernel.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GNetManager.h"
 #include "tests/support/TcpTestServer.h"
 

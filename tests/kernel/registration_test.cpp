@@ -14,7 +14,7 @@
 #include "engine/script/ScriptText.h"
 #include "kernel/AutoStaticCodeRegister.h"
 #include "kernel/BindingOrder.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace {
 

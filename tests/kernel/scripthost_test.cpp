@@ -13,7 +13,7 @@
 #include "kernel/ApplicationTs.h"
 #include "kernel/GJsComponent.h"
 #include "kernel/NativeGlobal.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "kernel/TsHelper.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -37,8 +37,6 @@ protected:
     }
     void TearDown() override {
         if (host_) host_->OnDestroyed();
-        ApplicationTs::_Instance.reset();
-        NativeGlobal::mainPlayer.reset();
         Player::Get().Reset();
         std::filesystem::remove_all(dir_);
     }

@@ -8,7 +8,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace {
 

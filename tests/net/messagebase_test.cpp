@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exception.h"
+#include "engine/scene/Player.h"
 #include "engine/text/Deflate.h"
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
@@ -14,17 +15,12 @@ using Bytes = std::vector<uint8_t>;
 class Message : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedKey_ = GSocketDefine::GetEncryptKey();
         std::array<uint8_t, 30> t{};
         for (int i = 0; i < 30; ++i) t[i] = static_cast<uint8_t>(255 - i * 3);
         GSocketDefine::SetKeyTable(t);
         GSocketDefine::SetNetIdx(3);
     }
-    void TearDown() override {
-        GSocketDefine::SetEncryptKey(savedKey_);
-        GSocketDefine::SetNetIdx(1);
-    }
-    engine::ByteArrayPtr savedKey_;
+    void TearDown() override { engine::Player::Get().Reset(); }
     static engine::ByteArrayPtr Arr(Bytes b) { return engine::ByteArray::Make(std::move(b)); }
     static Bytes Scrambled(Bytes b) {
         auto a = Arr(std::move(b));

@@ -10,7 +10,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GNetManager.h"
 #include "net/GSocketDefine.h"

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/Exception.h"
+#include "engine/scene/Player.h"
 #include "engine/text/Deflate.h"
 #include "net/GByteArray.h"
 #include "net/MemoryStream.h"
@@ -26,17 +27,10 @@ std::array<uint8_t, 30> TestTable() {
 class Codec : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedKey_ = GSocketDefine::GetEncryptKey();
         GSocketDefine::SetKeyTable(TestTable());
         GSocketDefine::SetNetIdx(1);
     }
-    void TearDown() override {
-        GSocketDefine::SetEncryptKey(savedKey_);
-        GSocketDefine::SetCompressThresholdForTesting(GSocketDefine::COMPRESS_THRESHOLD);
-        GSocketDefine::SetMaxInflatedSize(4 * 1024 * 1024);
-        GSocketDefine::SetNetIdx(1);
-    }
-    engine::ByteArrayPtr savedKey_;
+    void TearDown() override { engine::Player::Get().Reset(); }
     static uint8_t K(int i) { return TestTable()[i]; }
     static std::shared_ptr<GByteArray> Stream(const Bytes& b) { return GByteArray::FromBytes(b.data(), b.size()); }
     static engine::ByteArrayPtr Arr(Bytes b) { return engine::ByteArray::Make(std::move(b)); }

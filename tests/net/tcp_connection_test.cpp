@@ -10,7 +10,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GTCPSocket.h"
 #include "tests/support/TcpTestServer.h"
@@ -96,6 +96,9 @@ const ServerCase kServerCases[] = {
      GSocketError::SocketError, {},
      {"{ep} State:Connected", "Read callback failed packet sizeGTCPSocket", "Connection closed by socketError.",
       "{ep} State:Disconnected"}},
+    {"ResetsMidPacket", ServerCase::Accepts,
+     [](TcpTestServer& s) { s.WriteThenReset(Bytes(kP1.begin(), kP1.begin() + 10)); }, State::Disconnected,
+     GSocketError::SocketError, {}, {"{ep} State:Connected", "Connection closed by socketError.", "{ep} State:Disconnected"}},
     {"SplitsEveryPacketIntoSingleBytes", ServerCase::Accepts,
      [](TcpTestServer& s) { s.WritePackets({kP1, kP2, kP3}, TcpTestServer::Split::SingleBytes); }, State::Connected,
      GSocketError::None, {kP1, kP2, kP3}, {"{ep} State:Connected"}},

@@ -9,7 +9,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GNetManager.h"
 #include "net/GSocketDefine.h"

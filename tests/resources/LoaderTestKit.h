@@ -11,7 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/http/HttpClient.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "resources/GBaseLoader.h"
 
 namespace loadertest {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GAllAssetLoader.h"
 #include "resources/GAssetBundleFromFileLoader.h"
 #include "resources/GAssetBundleLoader.h"
@@ -191,7 +191,8 @@ TEST_F(AssetLoaders, WebBundleLoaderOpensTheBodyAndCanKeepItsBytes) {
 }
 
 TEST_F(AssetLoaders, SceneLoaderCompletesOnTheOperationsDoneFlag) {
-    engine::Player::Get().Reset();
+    engine::Player::Get().Reset();  // a fresh process: its tick list is not yet set up
+    TickRunner::GetInstance()->Init();
     engine::SceneManager::RegisterScene("Battle", {});
     auto ui = Bundle("ui");  // carries the scene "Lobby"
     EXPECT_EQ(ui->GetAllScenePaths(), (std::vector<std::string>{"UI/Lobby.scene"}));
@@ -242,10 +243,7 @@ protected:
             return scripts_->LoadAsset<engine::TextAsset>(path);
         });
     }
-    void TearDown() override {
-        GAssetBundleLoader::SetTextAssetSource(nullptr);
-        ApplicationKernel::isDebugEnvironment = false;
-    }
+    void TearDown() override { engine::Player::Get().Reset(); }
     std::shared_ptr<engine::AssetBundle> scripts_;
     std::vector<std::string> asked_;
 };
@@ -264,7 +262,7 @@ TEST_F(ScriptModules, ReadFileAnswersModulesOfAPackedBundle) {
 }
 
 TEST_F(ScriptModules, MissingModuleLogsItsPathAndAnswersNone) {
-    ApplicationKernel::isDebugEnvironment = true;
+    KernelState::isDebugEnvironment = true;
     engine::LogCapture logs;
     GAssetBundleLoader loader;
     std::string debugpath;

@@ -15,7 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 #include "resources/GResManager.h"
 #include "update/GFileManager.h"
 
@@ -46,7 +46,6 @@ protected:
         manager_.reset();
         engine::Player::Get().Reset();
         TickRunner::GetInstance()->Init();
-        Rare::GFileManager::GetInstance()->SetStorageBundlesInfo(std::make_shared<Rare::BundleInfoMap>());
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

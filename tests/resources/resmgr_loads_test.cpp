@@ -156,10 +156,6 @@ protected:
         ReadConfig();
         server_.Route("/cdn/Android/release/1.0/remote_h.ab", qmtest::Response::Status(200, std::string(bytes_.begin(), bytes_.end())));
     }
-    void TearDown() override {
-        Rare::GFileManager::GetInstance()->SetCDNBundlesInfo(std::make_shared<Rare::BundleInfoMap>());
-        ResMgrTest::TearDown();
-    }
     // The record in both catalogues, as a server catalogue read would leave it.
     static void PutDownloadRecord(const std::string& line) {
         PutRecord(line);

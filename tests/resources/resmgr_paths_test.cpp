@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "tests/resources/resmgr_fixture.h"
 
 namespace resmgr_test {
@@ -63,6 +63,9 @@ TEST_F(Config, FileCasesGiveRecordOrDefaults) {
         {"", false, 0, true},
         {std::nullopt, false, 0, true},  // no file: the loader fails
         {"not json {", false, 0, true},
+        // Numbers out of range are parse errors like any other.
+        {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/"], "x": 1e999})", false, 0, true},
+        {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/"], "x": -1e400})", false, 0, true},
         {"[1, 2]", false, 0, true},
         {R"({"hot_update_enabled": true, "hot_update_cdn_release": ["a/", "b/", "c/"], "hot_update_cdn_debug": ["d/"]})", true, 3, false},
         {R"({"hot_update_enabled": "yes", "hot_update_cdn_release": []})", false, 0, true},
@@ -86,10 +89,10 @@ TEST_F(Config, EnvironmentSelectsItsListAndDirectory) {
     EXPECT_EQ(manager_->GetAssetBundlesCDNPath(), (std::vector<std::string>{"http://r1/Android/release/1.0", "http://r2Android/release/1.0"}));
     EXPECT_EQ(manager_->GetDefaultAssetBundlesCDNPath(), "http://r1/Android/release/1.0");
     EXPECT_TRUE(manager_->AppConfig()->DeclaresMd5BundleHash());
-    ApplicationKernel::isDebugEnvironment = true;
+    KernelState::isDebugEnvironment = true;
     EXPECT_EQ(manager_->GetAssetBundlesCDNPath(), (std::vector<std::string>{"http://d1/Android/debug/1.0"}));
     EXPECT_EQ(manager_->GetDefaultAssetBundlesCDNPath(), "http://d1/Android/debug/1.0");
-    ApplicationKernel::isDebugEnvironment = false;
+    KernelState::isDebugEnvironment = false;
     EXPECT_EQ(manager_->GetPanelShowDownLoadSize(), 2);
 }
 

@@ -166,7 +166,7 @@ void HttpTestServer::State::AcceptLoop() {
 void HttpTestServer::State::Serve(int fd) {
     std::string buffer;
     char chunk[65536];
-    bool open = true;
+    bool open = true, resetClose = false;
     while (open && !stopping) {
         // One request: headers up to the blank line, then Content-Length bytes of body.
         size_t headerEnd;
@@ -206,7 +206,7 @@ void HttpTestServer::State::Serve(int fd) {
         buffer.erase(0, bodyLen);
 
         std::string route = req.path.substr(0, req.path.find('?'));
-        Response resp{404, "Not Found", {}, 0, false, -1, false};
+        Response resp = Response::Status(404, "Not Found");
         {
             std::lock_guard lock(mutex);
             log.push_back(req);
@@ -221,20 +221,47 @@ void HttpTestServer::State::Serve(int fd) {
         if (resp.drop) break;
         bool noBody = resp.status == 204 || resp.status == 304 || req.method == "HEAD";
         std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + Reason(resp.status) + "\r\n";
-        if (!noBody) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
+        if (resp.endless) out += "Connection: close\r\n";
+        else if (!noBody) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
         for (auto& [k, v] : resp.headers) out += k + ": " + v + "\r\n";
         out += "\r\n";
+        if (resp.endless) {
+            if (SendAll(fd, out.data(), out.size()) && !resp.body.empty())
+                while (!stopping && SendAll(fd, resp.body.data(), resp.body.size())) {}
+            break;
+        }
         size_t bodySend = noBody ? 0 : resp.body.size();
         bool cut = resp.truncateAfter >= 0 && static_cast<size_t>(resp.truncateAfter) < bodySend;
         if (cut) bodySend = static_cast<size_t>(resp.truncateAfter);
-        if (!SendAll(fd, out.data(), out.size()) || !SendAll(fd, resp.body.data(), bodySend) || cut) break;
+        const bool fallSilent = resp.stallAfter >= 0 && static_cast<size_t>(resp.stallAfter) < bodySend;
+        if (fallSilent) bodySend = static_cast<size_t>(resp.stallAfter);
+        if (!SendAll(fd, out.data(), out.size())) break;
+        bool sent = true;
+        for (size_t at = 0; sent && at < bodySend;) {
+            const size_t piece = resp.trickleBytes > 0 ? std::min(bodySend - at, static_cast<size_t>(resp.trickleBytes)) : bodySend - at;
+            if (at > 0 && !SleepUnlessStopping(resp.trickleMs)) sent = false;
+            else sent = SendAll(fd, resp.body.data() + at, piece);
+            at += piece;
+        }
+        if (!sent) break;
+        if (fallSilent) {
+            while (WaitReadable(fd) && ::recv(fd, chunk, sizeof chunk, 0) > 0) {}
+            break;
+        }
+        if (cut && resp.reset) {
+            // A zero linger time makes the close send a reset, with no orderly end before it.
+            linger l{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            resetClose = true;
+        }
+        if (cut) break;
         if (Lower(req.headers["connection"]) == "close") break;
     }
     {
         std::lock_guard lock(mutex);
         connections.erase(std::remove(connections.begin(), connections.end(), fd), connections.end());
     }
-    ::shutdown(fd, SHUT_RDWR);
+    if (!resetClose) ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }
 

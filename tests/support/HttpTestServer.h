@@ -1,9 +1,10 @@
 #pragma once
 // An in-process HTTP/1.1 server on 127.0.0.1 with a port the OS picks, on its own threads, for
 // tests and benchmarks of the web client and everything built on it. Each route answers with
-// any status and body, after a delay, or misbehaves: stalls (never answers), cuts the body
-// short after announcing its full length, or drops the connection without an answer. Paths
-// without a route answer 404. Every request is logged.
+// any status and body, after a delay, or misbehaves: stalls (never answers, or falls silent
+// part-way through the body), cuts the body short after announcing its full length, resets
+// the connection part-way, sends a body without end, or drops the connection without an
+// answer. Paths without a route answer 404. Every request is logged.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ struct Response {
     bool stall = false;
     long truncateAfter = -1;  // bytes of the body sent before the connection closes; -1 = all
     bool drop = false;
+    long stallAfter = -1;  // bytes of the body sent before the server falls silent; -1 = none
+    bool reset = false;    // the early close of truncateAfter is a reset, not an orderly close
+    bool endless = false;  // the body (repeated) goes on until the client leaves; no length
+    long trickleBytes = 0;  // > 0: the body goes out this many bytes at a time, trickleMs apart
+    int trickleMs = 0;
 
     static Response Status(int status, std::string body = "") {
         Response r;
@@ -35,6 +41,30 @@ struct Response {
     static Response CutShort(std::string body, long sendBytes) {
         Response r = Status(200, std::move(body));
         r.truncateAfter = sendBytes;
+        return r;
+    }
+    // Headers announcing the whole body, sendBytes of it, then silence with the connection open.
+    static Response StallAfter(std::string body, long sendBytes) {
+        Response r = Status(200, std::move(body));
+        r.stallAfter = sendBytes;
+        return r;
+    }
+    static Response Reset(std::string body, long sendBytes) {
+        Response r = CutShort(std::move(body), sendBytes);
+        r.reset = true;
+        return r;
+    }
+    // A close-delimited body that repeats `chunk` as fast as the client takes it.
+    static Response Endless(std::string chunk) {
+        Response r = Status(200, std::move(chunk));
+        r.endless = true;
+        return r;
+    }
+    // A slow but live answer: the body in pieces of `bytes`, `everyMs` apart.
+    static Response Trickle(std::string body, long bytes, int everyMs) {
+        Response r = Status(200, std::move(body));
+        r.trickleBytes = bytes;
+        r.trickleMs = everyMs;
         return r;
     }
     static Response Drop() {

@@ -6,7 +6,7 @@
 #include "engine/scene/Player.h"
 #include "engine/script/BindingBuilder.h"
 #include "kernel/AutoStaticCodeRegister.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 namespace qmtest {
 

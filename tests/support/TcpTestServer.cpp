@@ -32,6 +32,7 @@ struct Session : std::enable_shared_from_this<Session> {
     std::deque<Bytes> outbox;
     bool writing = false;
     bool closeWhenSent = false;
+    bool resetOnClose = false;
 
     void Queue(Bytes bytes) {
         outbox.push_back(std::move(bytes));
@@ -56,7 +57,9 @@ struct Session : std::enable_shared_from_this<Session> {
     }
     void Close() {
         std::error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        // A zero linger time makes the close a reset, with no orderly end before it.
+        if (resetOnClose) socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        else socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
     }
 };
@@ -251,6 +254,13 @@ void TcpTestServer::WritePackets(const std::vector<Bytes>& packets, Split how) {
 void TcpTestServer::WriteThenClose(Bytes bytes) {
     impl_->ToNewest([bytes = std::move(bytes)](Session& s) mutable {
         s.closeWhenSent = true;
+        s.Queue(std::move(bytes));
+    });
+}
+
+void TcpTestServer::WriteThenReset(Bytes bytes) {
+    impl_->ToNewest([bytes = std::move(bytes)](Session& s) mutable {
+        s.closeWhenSent = s.resetOnClose = true;
         s.Queue(std::move(bytes));
     });
 }

@@ -2,7 +2,7 @@
 // An in-process TCP server on 127.0.0.1 with a port the OS picks, for connection tests and
 // benchmarks. It accepts or stalls the handshake (a full backlog that is never accepted), and
 // towards its newest client it writes packets whole, split into single bytes or coalesced into
-// one write, closes mid-packet, and can echo every packet it receives.
+// one write, closes or resets the connection mid-packet, and can echo every packet it receives.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -57,6 +57,8 @@ public:
     void Write(Bytes bytes);
     void WritePackets(const std::vector<Bytes>& packets, Split how);
     void WriteThenClose(Bytes bytes);
+    // Writes, then aborts the connection: a reset instead of an orderly close.
+    void WriteThenReset(Bytes bytes);
     void CloseClients();
 
     // Everything the clients sent, in arrival order.

@@ -12,7 +12,8 @@
 #include "engine/core/Files.h"
 #include "engine/http/HttpClient.h"
 #include "engine/core/Runtime.h"
-#include "kernel/TickRunner.h"
+#include "engine/scene/Player.h"
+#include "kernel/tick/TickRunner.h"
 #include "update/GFileManager.h"
 #include "update/ResourcePathSource.h"
 
@@ -28,7 +29,7 @@ inline GFileBundleInfoPtr Record(const std::string& line) {
 class UpdateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Get().Reset();
+        engine::Player::Get().Reset();
         root_ = std::filesystem::temp_directory_path() /
                 ("qm_update_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -38,7 +39,6 @@ protected:
         app.persistentDataPath = (root_ / "persistent").string();
         app.streamingAssetsPath = (root_ / "package").string();
         app.dataPath = (root_ / "app").string();
-        ResourcePathSource::Get().Reset();
         TickRunner::GetInstance()->Init();
         engine::files::CreateDirectory(DataFolder());
         engine::files::CreateDirectory(PackageBundleFolder());
@@ -47,10 +47,9 @@ protected:
         // Managers of this test leave the process-wide tick list with it.
         for (auto& m : managers_) TickRunner::GetInstance()->RemoveTicker(m);
         TickRunner::GetInstance()->Update();
-        ResourcePathSource::Get().Reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
-        engine::Runtime::Get().Reset();
+        engine::Player::Get().Reset();
     }
 
     std::shared_ptr<GFileManager> NewManager() {

@@ -3,7 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Md5.h"
-#include "kernel/ApplicationKernel.h"
+#include "kernel/state/KernelState.h"
 #include "resources/GLoaderQueue.h"
 #include "tests/support/HttpTestServer.h"
 #include "update/BuildVersion.h"
@@ -22,11 +22,9 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         m = NewManager();
-        ApplicationKernel::onlineBuildVersion.clear();
     }
     void TearDown() override {
         server.Stop();
-        ApplicationKernel::onlineBuildVersion.clear();
         UpdateFixture::TearDown();
     }
     std::string Base(const std::string& name) { return server.Url("/" + name + "/Android/release/1.0"); }
@@ -63,7 +61,7 @@ TEST_F(HotUpdate, VersionCheckComparesTheBuildPartOnly) {
         std::filesystem::remove(DataFile("buildversion.txt"));
         if (c.installed) WriteData("buildversion.txt", c.installed);
         m->cdnBuildVersion = "before";
-        ApplicationKernel::onlineBuildVersion = "before";
+        KernelState::onlineBuildVersion = "before";
         std::vector<std::string> events;
         m->CompareCDNBuildVersion(
             server.Url(path), [&](bool need) { events.push_back(std::string("result:") + (need ? "1" : "0")); },
@@ -72,7 +70,7 @@ TEST_F(HotUpdate, VersionCheckComparesTheBuildPartOnly) {
         EXPECT_EQ(events, c.events);
         const std::string expected = std::string(c.cdnVersion) == "kept" ? "before" : c.cdnVersion;
         EXPECT_EQ(m->cdnBuildVersion, expected);
-        EXPECT_EQ(ApplicationKernel::onlineBuildVersion, expected);
+        EXPECT_EQ(KernelState::onlineBuildVersion, expected);
         if (c.installed && c.events.size() == 1) {
             EXPECT_EQ(m->storageBuildVersion, BuildVersion::Parse(c.installed)->Normalised());
         }

@@ -13,7 +13,6 @@ using R = qmtest::Response;
 class WebRequests : public testing::UpdateFixture {
 protected:
     void TearDown() override {
-        GWebManager::postTimeOutSeconds = 30;
         server.Stop();
         UpdateFixture::TearDown();
     }

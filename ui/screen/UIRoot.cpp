@@ -4,22 +4,31 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/JProxy.h"
-#include "common/PlatformUtil.h"
+#include "engine/core/BindWeak.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SharedFrom.h"
+#include "engine/java/HostApplication.h"
+#include "engine/java/JavaClassHandle.h"
+#include "engine/java/JavaObjectHandle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/CanvasScaler.h"
-#include "kernel/ApplicationKernel.h"
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/state/KernelState.h"
+#include "kernel/tick/EnterFrameTimer.h"
 #include "platform/SDKManager.h"
 
 namespace {
 constexpr float kReferenceWidth = 1080;
 constexpr float kReferenceHeight = 1920;
+
+// Only a phone's player limits the resolution; the editor and desktop players keep theirs.
+bool OnPhone() {
+    const auto platform = engine::App().platform;
+    return platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer;
+}
 
 template <class T>
 std::shared_ptr<T> ComponentOf(const std::shared_ptr<engine::Transform>& t) {
@@ -53,7 +62,7 @@ void UIRoot::UpdateScreenSize(int32_t limitValue, OnChangeScreenSizeComplete onC
     currLimitValue = limitValue;
     const bool matchWidth = MatchesWidth();
     int32_t limit;
-    if (PlatformUtil::IsRunInEditor() || PlatformUtil::IsWindowsPlayer())
+    if (!OnPhone())
         limit = matchWidth ? _originalWidth : _originalHeight;
     else
         limit = limitValue != 0 ? limitValue : (matchWidth ? 1080 : 1920);
@@ -75,10 +84,10 @@ void UIRoot::UpdateScreenSize(int32_t limitValue, OnChangeScreenSizeComplete onC
     engine::GetScreen().SetResolution(width, height, true);
 
     auto timer = std::make_shared<EnterFrameTimer>(10, 1);
-    std::weak_ptr<UIRoot> self = std::static_pointer_cast<UIRoot>(shared_from_this());
-    timer->onComplete = [self, timer = std::weak_ptr<EnterFrameTimer>(timer), rate, width, height, onComplete] {
-        if (auto root = self.lock(); root && !root->IsDestroyed()) root->ApplySizes(timer.lock(), rate, width, height, onComplete);
-    };
+    timer->onComplete = engine::BindWeak(engine::SharedFrom(this),
+                                         [timer = std::weak_ptr<EnterFrameTimer>(timer), rate, width, height, onComplete](UIRoot& root) {
+                                             root.ApplySizes(timer.lock(), rate, width, height, onComplete);
+                                         });
     timer->Start();
 }
 
@@ -92,12 +101,14 @@ void UIRoot::ApplySizes(const std::shared_ptr<EnterFrameTimer>& timer, float rat
 
     float safeWidth = static_cast<float>(width);
     float safeHeight = static_cast<float>(height);
-    if (PlatformUtil::IsAndroidPlayer()) {
-        int32_t notch = ApplicationKernel::height;
-        if (auto activity = JProxy::GetCurrentActivity()) notch = JProxy::AJOCallInt(activity, "getNotchHeight");
+    const auto platform = engine::App().platform;
+    if (platform == engine::RuntimePlatform::Android) {
+        int32_t notch = KernelState::height;
+        auto activity = engine::java::JavaClassHandle(engine::java::kPlayerClassName).GetStaticObjectField("currentActivity");
+        if (activity) notch = activity->CallInt("getNotchHeight");
         engine::log::Info(engine::text::Format("notchHeight {0}", {notch}));
         safeHeight -= static_cast<float>(notch);
-    } else if (PlatformUtil::IsIPhonePlayer()) {
+    } else if (platform == engine::RuntimePlatform::IPhonePlayer) {
         safeWidth -= 60;
     }
     const float safeRate = safeWidth / safeHeight;

@@ -293,6 +293,27 @@ TEST_F(Binding, IdentityHoldsAcrossCalls) {
     });
 }
 
+// Instance members are found through the receiver; one that is no wrapper of the member's type
+// gets the same argument checks and errors as any other call.
+TEST_F(Binding, InstanceMembersLiveOnTheTypesPrototypeAndCheckTheirReceiver) {
+    constexpr const char* kNull = "throws:native exception:Object reference not set to an instance of an object.";
+    auto firstPart = [](const char* call) {
+        return std::string("(() => { try { return String(") + call + "); } catch (e) { return 'throws:' + e.message.split(',stack:')[0]; } })()";
+    };
+    ExpectTable(h, {
+        {"c.Add === new T.Calc().Add && !c.hasOwnProperty('Add')", "true"},
+        {"c.Kind() + ':' + (c.Kind === T.Shape.prototype.Kind)", "calc:true"},
+        {"typeof c.Add + ':' + (c.Add instanceof Function)", "function:true"},
+        {"new (class extends T.Calc { Add(a, b) { return super.Add(a, b) * 10; } })('s').Add(1, 2)", "30"},
+        {"T.Calc.prototype.Pick.call({}, 5)", "throws:invalid arguments to Pick"},
+        {"T.Calc.prototype.Add.bind(c)(1, 2)", "3"},
+    });
+    for (const char* call : {"T.Calc.prototype.Add.call({}, 1, 2)", "T.Calc.prototype.Pick.call({}, null)",
+                             "T.Calc.prototype.Add.call(new T.Counter(), 1, 2)", "T.Calc.prototype.Add.call(T.Calc, 1, 2)",
+                             "Object.getOwnPropertyDescriptor(T.Calc.prototype, 'Label').get.call({})"})
+        EXPECT_EQ(h.Eval(firstPart(call)), kNull) << call;
+}
+
 TEST_F(Binding, CollectedWrapperReleasesItsObject) {
     int before = Calc::alive;
     h.Run("(() => { for (let i = 0; i < 50; ++i) new T.Calc('tmp'); })();");

@@ -7,8 +7,8 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "kernel/ApplicationKernel.h"
-#include "kernel/TickRunner.h"
+#include "kernel/state/KernelState.h"
+#include "kernel/tick/TickRunner.h"
 #include "ui/screen/UIRoot.h"
 
 using namespace engine;
@@ -41,10 +41,9 @@ protected:
     void SetUp() override {
         Player::Get().Reset();
         TickRunner::GetInstance()->Init();
-        ApplicationKernel::height = 0;
         java::RegisterHostApplication({0, 0, false});
     }
-    void TearDown() override { ApplicationKernel::height = 0; }
+    void TearDown() override { Player::Get().Reset(); }
 };
 
 }  // namespace
@@ -73,7 +72,7 @@ TEST_F(UIRootTest, ScreenTable) {
         TickRunner::GetInstance()->Init();
         App().platform = r.platform;
         GetScreen().SetResolution(r.w, r.h, false);
-        ApplicationKernel::height = r.notch;
+        KernelState::height = r.notch;
         auto b = BuildUIRoot();
         b.root->Init();
         EXPECT_FLOAT_EQ(b.scaler->matchWidthOrHeight, r.match);
@@ -98,7 +97,7 @@ TEST_F(UIRootTest, ScreenTable) {
 TEST_F(UIRootTest, NotchFromTheCurrentActivityWins) {
     App().platform = RuntimePlatform::Android;
     GetScreen().SetResolution(1080, 2340, false);
-    ApplicationKernel::height = 10;
+    KernelState::height = 10;
     java::RegisterHostApplication({0, 120, true});
     LogCapture log;
     auto b = BuildUIRoot();

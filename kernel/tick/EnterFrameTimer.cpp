@@ -1,7 +1,7 @@
-#include "kernel/EnterFrameTimer.h"
+#include "kernel/tick/EnterFrameTimer.h"
 
-#include "kernel/GameTime.h"
-#include "kernel/TickRunner.h"
+#include "kernel/tick/GameTime.h"
+#include "kernel/tick/TickRunner.h"
 
 std::shared_ptr<ITicker> EnterFrameTimer::Self() {
     return std::static_pointer_cast<EnterFrameTimer>(shared_from_this());

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 class EnterFrameTimer : public engine::Object, public ITicker {
 public:

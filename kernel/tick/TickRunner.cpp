@@ -1,14 +1,15 @@
-#include "kernel/TickRunner.h"
+#include "kernel/tick/TickRunner.h"
 
 #include <algorithm>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "kernel/GameTime.h"
+#include "engine/scene/ResetSlot.h"
+#include "kernel/tick/GameTime.h"
 
 std::shared_ptr<TickRunner> TickRunner::GetInstance() {
-    static std::shared_ptr<TickRunner> instance = std::make_shared<TickRunner>();
-    return instance;
+    static engine::ResetSlot<std::shared_ptr<TickRunner>> instance([] { return std::make_shared<TickRunner>(); });
+    return *instance;
 }
 
 void TickRunner::Init() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "kernel/ITicker.h"
+#include "kernel/tick/ITicker.h"
 
 class TickRunner : public engine::Object {
 public:
