@@ -4,6 +4,8 @@
 // the baseline's, both measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "tests/support/PointerCanvas.h"
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -64,10 +66,7 @@ void BM_PressAndReleaseOverGraphics(benchmark::State& state) {
     using namespace engine;
     Player::Get().Reset();
     App().platform = RuntimePlatform::Android;
-    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    auto canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<UIGraphicRaycaster>();
+    auto canvas = qmtest::MakePointerCanvas();
     std::vector<Box> boxes;
     int clicks = 0;
     for (int i = 0; i < kGraphics; ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerCanvas.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,10 +69,7 @@ protected:
     void SetUp() override {
         Player::Get().Reset();
         Log().clear();
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<UIGraphicRaycaster>();
+        canvas = qmtest::MakePointerCanvas();
         auto* root = canvas->transformPtr();
         Graphic("A", root, {100, 100})->AddComponent<Clicker>();
         Graphic("Label", SceneObject::Find("A")->transformPtr(), {100, 100}, {40, 20});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerCanvas.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,10 +35,7 @@ struct DoubleClickScene {
         Player::Get().Reset();
         App().platform = platform;
         GameClock().SetUtcSource([this] { return wallMs; });
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<UIGraphicRaycaster>();
+        auto canvas = qmtest::MakePointerCanvas();
         auto o = SceneObject::Create("Button", canvas->transformPtr());
         o->transform()->SetPosition({100, 100, 0});
         o->AddComponent<UIRect>();

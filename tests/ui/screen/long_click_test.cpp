@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerCanvas.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -33,10 +35,7 @@ struct LongClickScene {
     explicit LongClickScene(RuntimePlatform platform) {
         Player::Get().Reset();
         App().platform = platform;
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<UIGraphicRaycaster>();
+        auto canvas = qmtest::MakePointerCanvas();
         auto place = [&](const char* name, float x) {
             auto o = SceneObject::Create(name, canvas->transformPtr());
             o->transform()->SetPosition({x, 100, 0});

@@ -2,6 +2,8 @@
 // harness's pointer input.
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerCanvas.h"
+
 #include "tests/support/ScriptHarness.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Player.h"
@@ -28,10 +30,7 @@ struct UIScene : Object {};
 void BuildScene() {
     Player::Get().Reset();
     App().platform = RuntimePlatform::Android;
-    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    auto canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<UIGraphicRaycaster>();
+    auto canvas = qmtest::MakePointerCanvas();
     auto add = [&](const char* name, Vector3 at) {
         auto o = SceneObject::Create(name, canvas->transformPtr());
         o->transform()->SetPosition(at);
