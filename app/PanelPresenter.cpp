@@ -21,7 +21,8 @@ std::string PanelPresenter::StatusText(float progress, const std::string& status
     constexpr int kWidth = 30;
     float p = std::clamp(progress, 0.0f, 1.0f);
     int filled = static_cast<int>(std::lround(p * kWidth));
-    std::string bar = "[" + std::string(filled, '#') + std::string(kWidth - filled, '-') + "] ";
+    std::string bar = "[";
+    bar.append(static_cast<size_t>(filled), '#').append(static_cast<size_t>(kWidth - filled), '-').append("] ");
     std::string percent = std::to_string(static_cast<int>(std::lround(p * 100)));
     return bar + std::string(3 - std::min<size_t>(3, percent.size()), ' ') + percent + "% " + status;
 }

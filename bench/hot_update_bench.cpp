@@ -45,8 +45,8 @@ struct Fixture {
         for (int i = 0; i < kBundles; ++i) {
             std::string body(kBundleSize, static_cast<char>('a' + i % 26));
             body.replace(0, 8, std::to_string(10000000 + i));
-            const std::string file = "b" + std::to_string(i) + "_" + engine::text::Md5Hex(body).substr(0, 8) + ".ab";
-            lines.push_back("b" + std::to_string(i) + ".ab|" + file + "|" + std::to_string(body.size()) + "|" + engine::text::Md5Hex(body) +
+            const std::string file = std::string("b").append(std::to_string(i)) + "_" + engine::text::Md5Hex(body).substr(0, 8) + ".ab";
+            lines.push_back(std::string("b").append(std::to_string(i)) + ".ab|" + file + "|" + std::to_string(body.size()) + "|" + engine::text::Md5Hex(body) +
                             "|3|t|0");
             server.Route("/Android/release/1.0/" + file, qmtest::Response::Status(200, body));
             urls.push_back(server.Url("/Android/release/1.0/" + file));
@@ -171,7 +171,7 @@ double RunCurl(Fixture& f) {
             if (msg->data.result != CURLE_OK || bodies[i].size() != kBundleSize) throw std::runtime_error("curl half: a transfer failed");
             curl_multi_remove_handle(multi, msg->easy_handle);
             curl_easy_cleanup(msg->easy_handle);
-            WriteDurably((folder / ("b" + std::to_string(i) + ".ab")).string(), bodies[i]);
+            WriteDurably((folder / std::string("b").append(std::to_string(i)).append(".ab")).string(), bodies[i]);
             bodies[i].clear();
             ++finished;
             if (started < f.urls.size()) add(started++);

@@ -1,13 +1,16 @@
 // 60 files of 256 KiB from the in-process HTTP server, fetched through GLoaderQueue (batches
-// of 6) and through `curl --parallel --parallel-max 6` on the same URLs, in one run. Reports
-// both wall times and their ratio (queue / curl); the curl half is skipped when no curl binary
-// is on the PATH.
+// of 6) and through a plain libcurl multi loop in the same process that keeps 6 transfers
+// running, in one run. The queue runs twice: frames as fast as the network allows, and frames
+// paced at 60 per second as on a phone, where each finished batch waits for the next frame's
+// tick before the next one starts. Reports the wall times and their ratios to the curl loop.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
+#include <curl/curl.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -24,7 +27,8 @@ constexpr size_t kFileSize = 256 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
-double QueueRun(const std::vector<std::string>& urls) {
+// framePeriod zero: a frame as soon as the network has news or 1 ms passed.
+double QueueRun(const std::vector<std::string>& urls, Clock::duration framePeriod) {
     auto start = Clock::now();
     auto queue = std::make_shared<GLoaderQueue>();
     bool done = false;
@@ -40,28 +44,83 @@ double QueueRun(const std::vector<std::string>& urls) {
     }
     queue->Load();
     float t = engine::GameClock().Time();
+    auto nextFrame = Clock::now() + framePeriod;
     while (!done) {
-        engine::http::HttpClient::Get().Wait(1);
-        engine::GameClock().SetTime(t += 0.001f);
+        if (framePeriod == Clock::duration::zero()) {
+            engine::http::HttpClient::Get().Wait(1);
+            t += 0.001f;
+        } else {
+            // The network is served until the frame is due, as the runner does between frames.
+            auto& http = engine::http::HttpClient::Get();
+            for (auto now = Clock::now(); now < nextFrame; now = Clock::now()) {
+                if (http.activeCount() == 0) {
+                    std::this_thread::sleep_until(nextFrame);
+                    break;
+                }
+                http.Wait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nextFrame - now).count()));
+            }
+            nextFrame += framePeriod;
+            t += std::chrono::duration<float>(framePeriod).count();
+        }
+        engine::GameClock().SetTime(t);
         TickRunner::GetInstance()->Update();
     }
     if (completed != kFiles) throw std::runtime_error("the queue lost downloads");
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool HaveCurl() { return std::system("command -v curl >/dev/null 2>&1") == 0; }
+struct MultiCleanup {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct EasyCleanup {
+    void operator()(CURL* e) const { curl_easy_cleanup(e); }
+};
+using Easy = std::unique_ptr<CURL, EasyCleanup>;
 
-double CurlRun(const std::vector<std::string>& urls) {
-    std::string cmd = "curl -s --no-progress-meter --fail --parallel --parallel-max 6";
-    for (auto& u : urls) cmd += " -o /dev/null " + u;
-    auto start = Clock::now();
-    int rc = std::system(cmd.c_str());
-    double s = std::chrono::duration<double>(Clock::now() - start).count();
-    if (rc != 0) throw std::runtime_error("curl failed");
-    return s;
+size_t CountBytes(char*, size_t size, size_t count, void* total) {
+    *static_cast<size_t*>(total) += size * count;
+    return size * count;
 }
 
-void BM_LoaderQueueVsCurl(benchmark::State& state) {
+// The same downloads the plain way: one multi handle, a new transfer as soon as one ends.
+double CurlMultiRun(const std::vector<std::string>& urls) {
+    constexpr size_t kAtATime = 6;
+    auto start = Clock::now();
+    std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
+    std::vector<Easy> running;
+    std::vector<size_t> received(urls.size(), 0);
+    size_t next = 0, finished = 0;
+    auto startNext = [&] {
+        Easy easy(curl_easy_init());
+        curl_easy_setopt(easy.get(), CURLOPT_URL, urls[next].c_str());
+        curl_easy_setopt(easy.get(), CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, CountBytes);
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &received[next]);
+        curl_multi_add_handle(multi.get(), easy.get());
+        running.push_back(std::move(easy));
+        ++next;
+    };
+    while (next < urls.size() && next < kAtATime) startNext();
+    while (finished < urls.size()) {
+        int active = 0;
+        curl_multi_perform(multi.get(), &active);
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi.get(), &left)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            if (m->data.result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(m->data.result));
+            curl_multi_remove_handle(multi.get(), m->easy_handle);
+            std::erase_if(running, [&](const Easy& e) { return e.get() == m->easy_handle; });
+            ++finished;
+            if (next < urls.size()) startNext();
+        }
+        if (finished < urls.size()) curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+    }
+    for (size_t got : received)
+        if (got != kFileSize) throw std::runtime_error("curl lost bytes");
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_LoaderQueueVsCurlMulti(benchmark::State& state) {
     qmtest::HttpTestServer server;
     std::vector<std::string> urls;
     for (int i = 0; i < kFiles; ++i) {
@@ -70,23 +129,22 @@ void BM_LoaderQueueVsCurl(benchmark::State& state) {
         urls.push_back(server.Url(path));
     }
     TickRunner::GetInstance()->Init();
-    const bool curl = HaveCurl();
-    double queueTotal = 0, curlTotal = 0;
+    const auto frameAt60 = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    double queueTotal = 0, paced = 0, curlTotal = 0;
     for (auto _ : state) {
-        queueTotal += QueueRun(urls);
-        if (curl) curlTotal += CurlRun(urls);
+        queueTotal += QueueRun(urls, Clock::duration::zero());
+        paced += QueueRun(urls, frameAt60);
+        curlTotal += CurlMultiRun(urls);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["queue_ms"] = queueTotal / n * 1000;
-    if (curl) {
-        state.counters["curl_ms"] = curlTotal / n * 1000;
-        state.counters["ratio"] = queueTotal / curlTotal;
-    } else {
-        state.SetLabel("no curl binary: queue half only");
-    }
+    state.counters["queue_60fps_ms"] = paced / n * 1000;
+    state.counters["curl_multi_ms"] = curlTotal / n * 1000;
+    state.counters["ratio"] = queueTotal / curlTotal;
+    state.counters["ratio_60fps"] = paced / curlTotal;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFiles * static_cast<int64_t>(kFileSize));
 }
 
-BENCHMARK(BM_LoaderQueueVsCurl)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_LoaderQueueVsCurlMulti)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Start-up of the runner as a player sees it: from process start to the demo's first "[demo]"
 // line on a data folder that is already current, next to an empty runner started to its exit.
-// The difference is what booting the package costs on top of the bare runner.
+// The difference is what booting the package costs on top of the bare runner. The demo also
+// runs with frames paced at 60 per second, as on a phone, where every frame the boot waits
+// for costs a sixtieth of a second.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -41,6 +43,7 @@ const std::string kDemoPackage = std::string(QM_BINARY_DIR) + "/demo-package";
 // keep real time and still sleep up to 1 ms in every frame the boot needs. 2000 frames is far
 // more than the boot needs; the run is killed at the first "[demo]" line anyway.
 const std::vector<std::string> kDemoFlags = {"--frames", "2000"};
+const std::vector<std::string> kPacedDemoFlags = {"--fps", "60"};
 
 struct Run {
     double ms = 0;
@@ -155,9 +158,9 @@ private:
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 // Process start to the first "[demo]" line; the child is stopped right after it.
-Run TimeDemo(const std::string& dataDir) {
+Run TimeDemo(const std::string& dataDir, const std::vector<std::string>& flags) {
     std::vector<std::string> args = {"--data", dataDir};
-    args.insert(args.end(), kDemoFlags.begin(), kDemoFlags.end());
+    args.insert(args.end(), flags.begin(), flags.end());
     Child child;
     auto start = Clock::now();
     if (std::string e = child.Spawn(args); !e.empty()) return {0, e};
@@ -201,7 +204,7 @@ std::string PrepareDataFolder(const std::string& dataDir) {
     int status = r == Child::Read::Eof ? child.Wait() : child.Stop();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "preparing the data folder failed (" + StatusText(status) + "); " + LastLine(child.output());
-    if (!child.output().starts_with(kDemoPrefix) && child.output().find("\n" + std::string(kDemoPrefix)) == std::string::npos)
+    if (!child.output().starts_with(kDemoPrefix) && child.output().find(std::string("\n").append(kDemoPrefix)) == std::string::npos)
         return "preparing the data folder: the demo printed no [demo] line; " + LastLine(child.output());
     return {};
 }
@@ -249,15 +252,20 @@ void BM_StartupToFirstDemoLine(benchmark::State& state) {
     }
 
     for (auto _ : state) {
-        std::vector<double> demo, empty;
+        std::vector<double> demo, paced, empty;
         std::string error;
         // One untimed run of each first: the empty runner creates its data folder then, and
         // both find the runner in the page cache. The timed runs alternate, so a change of
         // machine load falls on both.
         for (int i = -1; i < kRuns && error.empty(); ++i) {
-            Run d = TimeDemo(demoData);
+            Run d = TimeDemo(demoData, kDemoFlags);
             if (!d.error.empty()) {
                 error = d.error;
+                break;
+            }
+            Run p = TimeDemo(demoData, kPacedDemoFlags);
+            if (!p.error.empty()) {
+                error = p.error;
                 break;
             }
             Run e = TimeEmpty(emptyPackage, emptyData);
@@ -267,6 +275,7 @@ void BM_StartupToFirstDemoLine(benchmark::State& state) {
             }
             if (i < 0) continue;
             demo.push_back(d.ms);
+            paced.push_back(p.ms);
             empty.push_back(e.ms);
         }
         if (!error.empty()) {
@@ -276,6 +285,7 @@ void BM_StartupToFirstDemoLine(benchmark::State& state) {
         const double demoMs = Median(demo), emptyMs = Median(empty), diff = demoMs - emptyMs;
         state.SetIterationTime(demoMs / 1000.0);
         state.counters["demo_first_line_ms"] = demoMs;
+        state.counters["demo_60fps_first_line_ms"] = Median(paced);
         state.counters["empty_runner_ms"] = emptyMs;
         state.counters["difference_ms"] = diff;
         state.counters["demo_min_ms"] = *std::min_element(demo.begin(), demo.end());

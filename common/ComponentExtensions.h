@@ -3,11 +3,11 @@
 // still referenced.
 #include <memory>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/scene/SceneComponent.h"
 
 class ComponentExtensions {
 public:
-    static bool IsNull(const std::shared_ptr<engine::Object>& o) { return !engine::IsAlive(o); }
+    static bool IsNull(const std::shared_ptr<engine::EngineObject>& o) { return !engine::IsAlive(o); }
     static bool IsNull(const std::shared_ptr<engine::SceneComponent>& o) { return !engine::IsAlive(o); }
 };

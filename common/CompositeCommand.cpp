@@ -15,6 +15,7 @@ void CompositeCommand::SetMode(CompositeCommandMode mode) {
 }
 
 void CompositeCommand::ClearAllCommand() {
+    auto endOfRun = std::move(_heldByRun);
     _totalCount = 0;
     _isPlaying = false;
     _commands.clear();
@@ -41,6 +42,7 @@ void CompositeCommand::Execute() {
 
 void CompositeCommand::ExecuteNextCommand() {
     if (_commands.empty()) {
+        auto endOfRun = std::move(_heldByRun);
         _isPlaying = false;
         InvokeComplete();
         return;
@@ -52,7 +54,11 @@ void CompositeCommand::ExecuteCommandItem(Command command) {
     _currentCommand = command;
     _executingCommands.push_back(command);
     // A none entry stops the run here: nothing can complete it.
-    if (!command) return;
+    if (!command) {
+        auto endOfRun = std::move(_heldByRun);
+        return;
+    }
+    _heldByRun = SelfComposite();
     AddDelegateToCommand(command);
     command->Execute();
 }
@@ -70,11 +76,17 @@ void CompositeCommand::ExecuteCommandsInParallel() {
 }
 
 void CompositeCommand::AddDelegateToCommand(const Command& command) {
-    // The item holds the composite until it completes, so a run finishes even when nothing
-    // else keeps the composite.
-    auto self = SelfComposite();
-    command->OnCommandComplete = [self](Command item) { self->OnExecutingCommandItemComplete(std::move(item)); };
-    command->OnCommandError = [self](Command item) { self->OnExecutingCommandItemError(std::move(item)); };
+    std::weak_ptr<CompositeCommand> composite = SelfComposite();
+    command->OnCommandComplete = [composite](Command item) {
+        if (auto self = composite.lock()) self->OnExecutingCommandItemComplete(std::move(item));
+    };
+    command->OnCommandError = [composite](Command item) {
+        auto self = composite.lock();
+        if (!self) return;
+        // The run stops at its failed item: nothing will move it on unless the hook does.
+        if (item == self->_currentCommand) self->_heldByRun.reset();
+        self->OnExecutingCommandItemError(std::move(item));
+    };
 }
 
 void CompositeCommand::RemoveDelegateToCommand(const Command& command) {

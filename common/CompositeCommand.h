@@ -2,7 +2,9 @@
 // A queue of commands run one after another (SEQUENCE: each starts when the previous one
 // completes) or all at once (PARALLEL: the composite completes as soon as every item has
 // started, without waiting for any). An item's failure stops a SEQUENCE run where it is.
-// Main thread only.
+// A SEQUENCE run waiting on an item holds the composite, so the run finishes when nothing
+// else keeps it; items hold it only weakly, so a composite is released once its run has
+// ended (completed, cleared or stopped) and nothing else keeps it. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -54,4 +56,5 @@ private:
     std::vector<Command> _executedCommands;  // never emptied: counts over every run
     CompositeCommandMode _mode;
     Command _currentCommand;
+    std::shared_ptr<CompositeCommand> _heldByRun;
 };

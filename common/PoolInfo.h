@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace DOVoruruvod {
 
 class PoolInfo : public engine::Object {
 public:
     std::string poolName;
-    std::shared_ptr<engine::Object> prefab;
+    std::shared_ptr<engine::EngineObject> prefab;
     int32_t poolSize = 0;
     bool fixedSize = false;
 };

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/scene/SceneComponent.h"
 
 namespace Js {
 
 struct JsArg {
     std::optional<std::string> name;
-    std::shared_ptr<engine::Object> value;
+    std::shared_ptr<engine::EngineObject> value;
 };
 
 class JsBinding : public engine::SceneComponent {

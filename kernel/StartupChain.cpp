@@ -19,8 +19,10 @@ void StopAt(const std::string& step, const std::string& why) { engine::log::Erro
 }  // namespace
 
 void ApplicationKernel::InitApplication() {
+    auto resManager = GResManager::GetInstance();
+    if (!resManager) return StopAt("the resource manager", "no resource manager component");
     try {
-        GResManager::GetInstance()->Init();
+        resManager->Init();
         TexturePackerManager::GetInstance().Init();
         auto& tween = engine::TweenSettings::Init();
         tween.defaultEaseType = engine::Ease::Linear;
@@ -32,7 +34,7 @@ void ApplicationKernel::InitApplication() {
     } catch (const std::exception& e) {
         return StopAt("the application set-up", e.what());
     }
-    GResManager::GetInstance()->InitAppConfigJSON(engine::BindWeak(Weak(), &ApplicationKernel::OnConfigurationRead));
+    resManager->InitAppConfigJSON(engine::BindWeak(Weak(), &ApplicationKernel::OnConfigurationRead));
 }
 
 void ApplicationKernel::OnConfigurationRead() {
@@ -63,6 +65,8 @@ void ApplicationKernel::OnBootPanelDone() {
 }
 
 void ApplicationKernel::OnScreenSizeApplied() {
-    GResManager::GetInstance()->Init();
+    auto resManager = GResManager::GetInstance();
+    if (!resManager) return StopAt("the resource manager", "no resource manager component");
+    resManager->Init();
     InitApplicationTS();
 }

@@ -1,8 +1,10 @@
 #include "kernel/TsHelper.h"
 
+#include "engine/core/ByteArray.h"
 #include "engine/core/Exception.h"
 #include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptEnv.h"
+#include "engine/script/ScriptTraits.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/GJsComponent.h"
 
@@ -28,7 +30,8 @@ void TsHelper::GetJsObjectAutoByNative(const engine::ScriptObjectRef& js, const 
     if (!autoByNativeBind || (autoByNativeBind.Script() && !autoByNativeBind.Script().IsAlive())) {
         engine::ScriptEnv* env = ApplicationTs::GetJsEnv();
         if (!env) throw engine::NullReferenceException();
-        env->RunScript(InstallerText(), "chunk");
+        // In a block of its own: its top-level const would clash with an earlier run's otherwise.
+        env->RunScript("{" + std::string(InstallerText()) + "\n}", "chunk");
     }
     autoByNativeBind(js, gJsComponent);
 }
@@ -37,13 +40,20 @@ void TsHelper::NativeArray2TsArray(const engine::ScriptValueRef& o, const engine
     if (!o.IsAlive()) throw engine::ArgumentException("NativeArray2TsArray needs an array");
     JSContextRef ctx = o.Context();
     JSValueRef v = o.Value();
-    if (!JSValueIsArray(ctx, v) && JSValueGetTypedArrayType(ctx, v, nullptr) == kJSTypedArrayTypeNone)
+    if (!JSValueIsObject(ctx, v)) throw engine::ArgumentException("NativeArray2TsArray needs an array");
+    // A native array that a bound member returned: its elements as numbers.
+    if (engine::NativeBox* box = engine::ObjectTable::ReceiverOf(v)) {
+        auto bytes = std::dynamic_pointer_cast<engine::ByteArray>(box->object);
+        if (!bytes) throw engine::ArgumentException("NativeArray2TsArray needs an array");
+        for (size_t i = 0; i < bytes->Length(); ++i) engine::CallScriptFunction<void>(setter, static_cast<int32_t>(i), (*bytes)[i]);
+        return;
+    }
+    JSTypedArrayType typed = JSValueGetTypedArrayType(ctx, v, nullptr);
+    if (!JSValueIsArray(ctx, v) && (typed == kJSTypedArrayTypeNone || typed == kJSTypedArrayTypeArrayBuffer))
         throw engine::ArgumentException("NativeArray2TsArray needs an array");
-    JSObjectRef array = JSValueToObject(ctx, v, nullptr);
-    JSStringRef lengthName = JSStringCreateWithUTF8CString("length");
-    double n = JSValueToNumber(ctx, JSObjectGetProperty(ctx, array, lengthName, nullptr), nullptr);
-    JSStringRelease(lengthName);
-    auto count = static_cast<int32_t>(n > 0 ? n : 0);
+    JSObjectRef array = engine::convert::AsObject(v);
+    engine::jsc::String lengthName("length");
+    auto count = engine::convert::ToInteger<int32_t>(JSValueToNumber(ctx, JSObjectGetProperty(ctx, array, lengthName, nullptr), nullptr));
     for (int32_t i = 0; i < count; ++i) {
         engine::ScriptValueRef element(o.Env()->Link(), JSObjectGetPropertyAtIndex(ctx, array, static_cast<unsigned>(i), nullptr));
         engine::CallScriptFunction<void>(setter, i, element);

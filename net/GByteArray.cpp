@@ -62,7 +62,10 @@ std::shared_ptr<GByteArray> GByteArray::FromBytes(const uint8_t* data, size_t si
         Holder() {}  // not value-initialised: that would clear the whole object first
         GByteArray array;
     };
-    // Packets come and go one at a time on the main thread: their blocks are reused.
+    // Packets come and go one at a time on the main thread: their blocks are reused. With
+    // make_shared instead, BM_PacketStreamMadeDecodedReleased takes about 76 ns a packet
+    // instead of 55 (interleaved runs), and BM_OneWayManagerOverPlain's median ratio is 3% lower
+    // on a busy machine (10 interleaved runs), 10-15% on a quiet one.
     auto holder = std::allocate_shared<Holder>(engine::ThreadCachedAllocator<Holder>());
     GByteArray* array = &holder->array;
     // WriteSmall grows as WriteAsBytes would; no bytes may come with no storage, nothing to copy.

@@ -1,10 +1,8 @@
 #include "net/GTCPSocket.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
-#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -13,12 +11,12 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SpinLock.h"
 #include "engine/tcp/SocketException.h"
 #include "engine/tcp/TcpClient.h"
 #include "kernel/tick/TickRunner.h"
 #include "net/GByteArray.h"
 #include "net/GSocketDefine.h"
+#include "net/ReceiveQueue.h"
 
 namespace {
 
@@ -42,28 +40,6 @@ std::string WriteFailureText(const std::string& where, const std::error_code& ec
     return where + "SocketException:" + ec.message() + " " + engine::SocketErrorName(ec);
 }
 
-constexpr size_t kCacheLine = 64;
-
-int32_t ReadInt32BE(const uint8_t* p) {
-    return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-}
-
-// Whole packets as one read cut them, back to back, oldest first. Each packet's length is
-// taken again from its header as it is popped: the read path checked every header, and the
-// header is read anyway when the packet is copied out, where a table of ends would be one
-// more stream of memory from the I/O thread's core.
-struct PacketRun {
-    Bytes bytes;        // whole packets back to back
-    size_t count = 0;   // how many
-    size_t next = 0;    // where the next packet to pop starts
-};
-
-constexpr size_t kPrefetchAhead = 1024;  // bytes ahead of the packet popped
-
-size_t PacketLength(const uint8_t* packet) {
-    return size_t(GSocketDefine::MSG_HEAD_SIZE) + uint32_t(ReadInt32BE(packet + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS));
-}
-
 }  // namespace
 
 // One connect attempt: its client, its read path and its writes. Pending operations hold it,
@@ -76,6 +52,7 @@ struct GTCPSocket::Attempt {
     Bytes receiveBytes;  // received bytes that do not form a whole packet yet
     PacketRun spare;     // storage for the next read's packets, handed back by the main thread
     int32_t curMsgLength = -1;
+    bool readPaused = false;  // no read in flight: too much waits for the main thread; under the lock
     const int maxBodyLength;
     Bytes writing;  // the bytes of the write in flight
     Bytes outbox;   // bytes sent while a write was in flight; they go out next, in order
@@ -92,32 +69,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
     std::deque<std::shared_ptr<GByteArray>> sendQueue;
     std::atomic<bool> sendsQueued{false};  // lets the tick skip the lock while nothing waits
 
-    // The receive queue: whole packets, oldest first, as runs of the bytes one read cut. The
-    // packet streams are made on the main thread as they are popped, so every stream is made
-    // and released on the thread that uses it. Every finished run comes back as spare storage
-    // and the read path frees what it keeps no more: in a steady flow a run's memory is made and
-    // freed on the I/O thread alone (only oversized runs and a close's leftovers are freed
-    // elsewhere). Frees of another thread's memory take that thread's allocator lock, which the
-    // read path's allocations then wait for in the kernel.
-    static constexpr size_t kSpareRuns = 16;  // kept by the read path; the rest it frees
-    static constexpr size_t kSpareRunBytes = 8 * MaxRead;  // a run that held larger packets is freed
-    // The I/O thread writes these at every read it queues, the main thread at every batch it
-    // takes; what the main thread reads for every packet lies on lines of its own.
-    alignas(kCacheLine) mutable engine::SpinLock receiveMutex;  // the receive-queue lock, innermost; held for a few moves
-    std::vector<PacketRun> receiveQueue;  // its storage and taken's change places, never freed
-    std::vector<PacketRun> spareRuns;  // under receiveMutex
-    size_t receiveCount = 0;
-    alignas(kCacheLine) std::atomic<uint64_t> receiveEpoch{0};  // advanced by every close, under receiveMutex
-
-    // Main thread only: the queue as last taken in one lock, popped from without the lock.
-    // A close since it was taken (another epoch) voids it, as it empties the queue.
-    alignas(kCacheLine) std::vector<PacketRun> taken;
-    size_t takenNext = 0;             // the run popped from
-    std::vector<PacketRun> finished;  // popped to the end, to go back as spare storage
-    size_t takenCount = 0;
-    uint64_t takenEpoch = 0;
-
-    size_t TakenCount() const { return takenEpoch == receiveEpoch.load() ? takenCount : 0; }
+    ReceiveQueue receiveQueue{[this] { ResumeReading(); }};
 
     std::string ToString() const {
         return ip + ":" + std::to_string(port) + " State:" + ::ToString(state.load());
@@ -158,13 +110,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         }
         sendQueue.clear();
         sendsQueued = false;
-        std::vector<PacketRun> dropped;  // freed outside the receive-queue lock
-        {
-            std::lock_guard lock(receiveMutex);
-            dropped.swap(receiveQueue);
-            receiveCount = 0;
-            ++receiveEpoch;
-        }
+        receiveQueue.Clear();
     }
 
     void BeginConnect(const std::shared_ptr<Attempt>& a, const std::string& host, int toPort) {
@@ -203,7 +149,7 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         packets.next = 0;
         while (bytes.size() - position >= size_t(GSocketDefine::MSG_HEAD_SIZE)) {
             if (a.curMsgLength == -1) {
-                a.curMsgLength = ReadInt32BE(&bytes[position + GSocketDefine::MSG_CONTENT_COMPRESS_SIZE_POS]);
+                a.curMsgLength = PacketBodyLength(&bytes[position]);
                 if (a.curMsgLength < 0 || a.curMsgLength > a.maxBodyLength) {
                     throw engine::FormatException("Packet body length " + std::to_string(a.curMsgLength) +
                                                   " is outside 0 to " + std::to_string(a.maxBodyLength) + ".");
@@ -269,9 +215,6 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
         }
         PacketRun packets;
         std::string failure;
-        // Spare runs beyond those kept, two a read: as many come back as reads push, so the
-        // spare runs shrink back to those kept. Declared before the lock, so freed after it.
-        std::array<PacketRun, 2> surplus;
         try {
             packets = OnReceive(*a, n);
         } catch (const std::exception& e) {
@@ -283,25 +226,27 @@ struct GTCPSocket::Link : std::enable_shared_from_this<Link> {
             HandleSocketError(failure);
             return;
         }
-        if (packets.count) {
-            std::lock_guard queueLock(receiveMutex);
-            receiveCount += packets.count;
-            receiveQueue.push_back(std::move(packets));
-            if (!spareRuns.empty()) {
-                a->spare = std::move(spareRuns.back());
-                spareRuns.pop_back();
-            }
-            for (auto& run : surplus) {
-                if (spareRuns.size() <= kSpareRuns) break;
-                run = std::move(spareRuns.back());
-                spareRuns.pop_back();
-            }
+        if (packets.count && !receiveQueue.Push(std::move(packets), a->spare)) {
+            a->readPaused = true;  // until the main thread has popped enough
+            return;
         }
+        NextRead(a);
+    }
+
+    void NextRead(const std::shared_ptr<Attempt>& a) {
         try {
             BeginRead(a);
         } catch (const std::exception& e) {
             HandleSocketError(FailureText("Read callback failed ", e));
         }
+    }
+
+    // Main thread, from the receive queue: the read that a full queue held back begins.
+    void ResumeReading() {
+        std::lock_guard lock(mutex);
+        if (!attempt || !attempt->readPaused) return;
+        attempt->readPaused = false;
+        NextRead(attempt);
     }
 
     void SendCallback(const std::shared_ptr<Attempt>& a, const std::error_code& ec) {
@@ -440,6 +385,7 @@ void GTCPSocket::CheckSend() {
 
 void GTCPSocket::OnTick() {
     ThrowIfDisposed();
+    link_->receiveQueue.ReturnSpares();
     switch (link_->state.load()) {
         case GSocketConnectionState::Connected: CheckSend(); break;
         case GSocketConnectionState::Connecting:
@@ -457,48 +403,14 @@ void GTCPSocket::OnLateTick() {}
 
 std::shared_ptr<GByteArray> GTCPSocket::PopMessageByteArray() {
     if (disposed_) return nullptr;
-    auto& link = *link_;
-    if (link.TakenCount() == 0) {
-        link.taken.clear();
-        link.takenNext = 0;
-        // Runs grown past the size worth keeping are freed here, outside the lock.
-        std::erase_if(link.finished, [](const PacketRun& run) { return run.bytes.capacity() > Link::kSpareRunBytes; });
-        std::lock_guard lock(link.receiveMutex);
-        std::move(link.finished.begin(), link.finished.end(), std::back_inserter(link.spareRuns));
-        link.finished.clear();
-        if (link.receiveQueue.empty()) return nullptr;
-        link.taken.swap(link.receiveQueue);
-        link.takenCount = std::exchange(link.receiveCount, 0);
-        link.takenEpoch = link.receiveEpoch.load();
-    }
-    auto& run = link.taken[link.takenNext];
-    const uint8_t* start = run.bytes.data() + run.next;
-    // The bytes come from the I/O thread's core: ask for the next packets' lines early, in the
-    // next run once this one's end is near.
-    if (size_t ahead = run.next + kPrefetchAhead; ahead < run.bytes.size()) {
-        __builtin_prefetch(run.bytes.data() + ahead);
-    } else if (link.takenNext + 1 < link.taken.size()) {
-        const Bytes& following = link.taken[link.takenNext + 1].bytes;
-        if (size_t at = ahead - run.bytes.size(); at < following.size()) __builtin_prefetch(following.data() + at);
-    }
-    size_t length = PacketLength(start);
-    run.next += length;
-    if (run.next == run.bytes.size()) {
-        link.finished.push_back(std::move(run));  // its bytes stay where they are
-        ++link.takenNext;
-    }
-    --link.takenCount;
-    // Made straight in the caller's slot: a packet returned from a local is reloaded whole just
-    // after being stored in halves, and waits for the stores to land.
-    return GByteArray::FromBytes(start, length);
+    return link_->receiveQueue.Pop();
 }
 
 bool GTCPSocket::HasMessageByteArray() const { return GetMessageByteArrayCount() > 0; }
 
 int GTCPSocket::GetMessageByteArrayCount() const {
     ThrowIfDisposed();
-    std::lock_guard lock(link_->receiveMutex);
-    return static_cast<int>(link_->TakenCount() + link_->receiveCount);
+    return link_->receiveQueue.Count();
 }
 
 void GTCPSocket::Dispose() {
@@ -525,3 +437,6 @@ void GTCPSocket::SetMaxBodyLength(int bytes) {
     std::lock_guard lock(link_->mutex);
     link_->maxBodyLength = bytes < 0 ? 0 : bytes;
 }
+
+int64_t GTCPSocket::MaxQueuedBytes() const { return link_->receiveQueue.MaxQueuedBytes(); }
+void GTCPSocket::SetMaxQueuedBytes(int64_t bytes) { link_->receiveQueue.SetMaxQueuedBytes(bytes); }

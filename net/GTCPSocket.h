@@ -1,8 +1,8 @@
 #pragma once
 // The client side of one TCP connection to the game server. It connects asynchronously with a
 // time-out, cuts received bytes into whole packets by the 16-byte header, queues them for the
-// main thread and writes outgoing packets asynchronously. It moves packets; it neither encodes
-// nor decodes them. A ticker from construction to Dispose.
+// main thread (net/ReceiveQueue.h) and writes outgoing packets asynchronously. It moves packets;
+// it neither encodes nor decodes them. A ticker from construction to Dispose.
 //
 // Threads: every public member is main-thread only. The connect, read and write completions
 // run on I/O threads; state changes, close and writes are serialised by Link's one mutex, the
@@ -11,6 +11,7 @@
 // completion whose attempt is no longer the current one only logs, so an old attempt can never
 // close a newer one. Log lines are written under the mutex, in the order of the changes they
 // report, so log hooks must not call back into the connection.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,10 @@ public:
 
     int MaxBodyLength() const;
     void SetMaxBodyLength(int bytes);
+    // Received bytes that may wait for PopMessageByteArray: past them the connection reads no
+    // more until they are popped, and TCP's flow control holds the server back.
+    int64_t MaxQueuedBytes() const;
+    void SetMaxQueuedBytes(int64_t bytes);
 
 private:
     struct Link;

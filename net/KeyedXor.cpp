@@ -1,8 +1,14 @@
 #include "net/KeyedXor.h"
 
-#include <immintrin.h>
-
 #include <cstring>
+
+// The vector kernels are x86's; every other processor runs the scalar kernel, which is portable.
+#if defined(__x86_64__) || defined(__i386__)
+#define QM_KEYED_XOR_X86 1
+#include <immintrin.h>
+#else
+#define QM_KEYED_XOR_X86 0
+#endif
 
 // Every kernel walks from the end down, so a copy to an overlapping higher address reads each
 // byte before anything is stored over it. XOR does not care about the order.
@@ -45,6 +51,7 @@ uint8_t Scalar(const uint8_t* src, uint8_t* dst, size_t n, const uint8_t* key, u
     return r0 ^ r1 ^ r2 ^ r3 ^ Bytewise<kCopy>(src, dst, i, key, base);
 }
 
+#if QM_KEYED_XOR_X86
 __attribute__((target("avx2"))) uint8_t XorOfBytes(__m256i v) {
     __m128i b = _mm_xor_si128(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
     b = _mm_xor_si128(b, _mm_srli_si128(b, 8));
@@ -155,19 +162,26 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) uint8_t Avx512(const uint
     return static_cast<uint8_t>(w);
 }
 
+#endif  // QM_KEYED_XOR_X86
+
 template <bool kCopy>
 uint8_t Run(KeyedXor::Kernel kernel, const uint8_t* src, uint8_t* dst, size_t n, const uint8_t* key, unsigned base) {
+#if QM_KEYED_XOR_X86
     switch (kernel) {
         case KeyedXor::Kernel::Avx512: return Avx512<kCopy>(src, dst, n, key, base);
         case KeyedXor::Kernel::Avx2: return Avx2<kCopy>(src, dst, n, key, base);
         case KeyedXor::Kernel::Scalar: break;
     }
+#else
+    (void)kernel;  // none runs here but the scalar kernel
+#endif
     return Scalar<kCopy>(src, dst, n, key, base);
 }
 
 }  // namespace
 
 bool KeyedXor::Runs(Kernel kernel) {
+#if QM_KEYED_XOR_X86
     switch (kernel) {
         case Kernel::Avx512:
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
@@ -175,6 +189,9 @@ bool KeyedXor::Runs(Kernel kernel) {
         case Kernel::Scalar: break;
     }
     return true;
+#else
+    return kernel == Kernel::Scalar;
+#endif
 }
 
 KeyedXor::Kernel KeyedXor::Best() {

@@ -5,7 +5,8 @@
 //   of 30), one 128-entry lookup per 64 bytes;
 // - Avx2: which residues of b mod 30 occur an odd number of times, then one key entry per residue;
 // - Scalar: T in memory, one lookup per byte.
-// Best() is the fastest this CPU runs; the others stay reachable so tests can compare them.
+// The vector kernels are built for x86 only; elsewhere only Scalar runs. Best() is the fastest
+// this CPU runs; the others stay reachable so tests can compare them.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -21,7 +21,9 @@ void GLoaderQueue::Load() {
     _currentBatchLoaderCount = std::min(static_cast<int32_t>(_queue.size()), maxConnection);
     _currentBatchLoadCompleteCount = 0;
     if (_currentBatchLoaderCount < 1) return;
-    auto keep = std::static_pointer_cast<GLoaderQueue>(shared_from_this());
+    _heldByBatch = std::static_pointer_cast<GLoaderQueue>(shared_from_this());
+    // Loaders that report inside their Load may end the batch, and the hold with it.
+    auto keep = _heldByBatch;
     for (int32_t i = 0; i < _currentBatchLoaderCount && !_queue.empty(); ++i) {
         auto loader = _queue.front();
         _queue.pop_front();
@@ -32,10 +34,16 @@ void GLoaderQueue::Load() {
 
 void GLoaderQueue::LoadItem(const std::shared_ptr<GBaseLoader>& loader) {
     _isLoading = true;
-    auto self = std::static_pointer_cast<GLoaderQueue>(shared_from_this());
-    loader->OnLoadComplete += [self](std::shared_ptr<GBaseLoader> l) { self->OnLoadItemComplete(l); };
-    loader->OnLoadError += [self](std::shared_ptr<GBaseLoader> l) { self->OnLoadItemError(l); };
-    loader->OnLoadProgress += [self](std::shared_ptr<GBaseLoader> l) { self->OnLoadItemProgress(l); };
+    std::weak_ptr<GLoaderQueue> queue = std::static_pointer_cast<GLoaderQueue>(shared_from_this());
+    loader->OnLoadComplete += [queue](std::shared_ptr<GBaseLoader> l) {
+        if (auto self = queue.lock()) self->OnLoadItemComplete(l);
+    };
+    loader->OnLoadError += [queue](std::shared_ptr<GBaseLoader> l) {
+        if (auto self = queue.lock()) self->OnLoadItemError(l);
+    };
+    loader->OnLoadProgress += [queue](std::shared_ptr<GBaseLoader> l) {
+        if (auto self = queue.lock()) self->OnLoadItemProgress(l);
+    };
     loader->Load();
 }
 
@@ -95,6 +103,7 @@ void GLoaderQueue::CheckCurrentBatchStatus() {
         Load();
         return;
     }
+    auto endOfRun = std::move(_heldByBatch);
     ExecuteCompleteHandler();
     // Loaders the completion handler queued or started belong to the queue's next run.
     if (_autoDispose && !_isLoading && _queue.empty()) Dispose();
@@ -109,6 +118,7 @@ void GLoaderQueue::ExecuteErrorHandler() {
 }
 
 void GLoaderQueue::Dispose() {
+    auto endOfRun = std::move(_heldByBatch);
     _disposed = true;
     _queue.clear();
     _loadingList.clear();

@@ -3,7 +3,9 @@
 // the whole: progress, bytes, mean rate, one error per failed loader and one completion once
 // every loader has reported. Not a ticker: it is driven by its loaders' callbacks. With auto-
 // dispose it drops its loaders and callbacks after the completion, unless the completion
-// handler queued or started more loaders. Main thread only.
+// handler queued or started more loaders. While a batch runs the queue holds itself, so it
+// finishes when nothing else keeps it; its loaders hold it only weakly, so a queue is released
+// once it has finished or been disposed and nothing else keeps it. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -59,6 +61,7 @@ private:
     void LoadItem(const std::shared_ptr<GBaseLoader>& loader);
     bool TakeFromLoadingList(const std::shared_ptr<GBaseLoader>& loader);
 
+    std::shared_ptr<GLoaderQueue> _heldByBatch;
     bool _isLoading = false;
     bool _disposed = false;
     float _loadRate = 0;

@@ -31,6 +31,14 @@ void GResManager::InitAppConfigJSON(OnCompleteDelegate onComplete) {
         auto* text = dynamic_cast<GTextLoader*>(l.get());
         finish(text ? text->GetText() : std::nullopt);
     };
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 at -O3 takes the empty text's destructor for that of a string it never saw built.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     loader->OnLoadError = [finish](std::shared_ptr<GBaseLoader>) { finish(std::nullopt); };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     loader->Load();
 }

@@ -5,7 +5,7 @@ PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libjavascriptcoregtk-4.1-dev libcurl4-openssl-dev libzip-dev libasio-dev
-  nlohmann-json3-dev libpcre2-dev libstb-dev libssl-dev zlib1g-dev libfreetype-dev
+  nlohmann-json3-dev libpcre2-dev libstb-dev libssl-dev zlib1g-dev libfreetype-dev libdw-dev
   zip unzip curl clang libclang-rt-dev
 )
 missing=()

@@ -6,6 +6,7 @@
 
 #include "common/PlatformUtil.h"
 #include "engine/core/BindWeak.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +26,13 @@
 #include "update/GFileManager.h"
 
 namespace {
+
+// The resource manager the panel takes its paths from; a scene without one is a failure.
+GResManager& ResManager() {
+    auto r = GResManager::GetInstance();
+    if (!r) throw engine::NullReferenceException();
+    return *r;
+}
 
 // Runs `then` once after `ms` of game time, disposing the timer first.
 void After(uint32_t ms, std::function<void()> then) {
@@ -107,7 +115,7 @@ void BootstrapPanel::OnBuildVersionCompared(int check, bool needDownloadapp) {
     KernelState::runtimeBuildVersion = Rare::GFileManager::GetInstance()->cdnBuildVersion;
     currentMaxProgress = 0.1f;
     SetProgressText("Loading...");
-    Rare::GFileManager::GetInstance()->CompareFiles(GResManager::GetInstance()->GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
+    Rare::GFileManager::GetInstance()->CompareFiles(ResManager().GetDefaultAssetBundlesCDNPath() + "/bundleFiles.txt",
                                                     engine::BindWeak(Self(), &BootstrapPanel::OnFilesCompared), OnCheckError(check));
 }
 
@@ -119,7 +127,7 @@ void BootstrapPanel::OnFilesCompared(std::vector<Rare::GFileBundleInfoPtr> diffL
         return;
     }
     double totalMB = ToMegabytes(totalByteSize);
-    if (totalMB >= GResManager::GetInstance()->GetPanelShowDownLoadSize()) {
+    if (totalMB >= ResManager().GetPanelShowDownLoadSize()) {
         ShowConfrim(engine::text::Format("游戏有新内容，共{0}MB，点击确定开始下载", {ShortestText(totalMB)}),
                     engine::BindWeak(Self(), [diffList, totalMB, totalByteSize](BootstrapPanel& p) {
                         p.StartLoadingBundle(diffList, totalMB, totalByteSize);
@@ -154,7 +162,7 @@ void BootstrapPanel::StartLoadingBundle(std::vector<Rare::GFileBundleInfoPtr> di
         return r && r->nameWithHash == Rare::GFileManager::FILENAME_BUILDVERSION_TXT;
     });
     Rare::GFileManager::GetInstance()->DownloadFilesByBundleInfo(
-        GResManager::GetInstance()->GetAssetBundlesCDNPath(), std::move(diffList),
+        ResManager().GetAssetBundlesCDNPath(), std::move(diffList),
         engine::BindWeak(Self(),
                          [totalMB, totalByteSize](BootstrapPanel& p, std::shared_ptr<GLoaderQueue> queue) {
                              if (queue) p.OnDownloadProgress(*queue, totalMB, totalByteSize);

@@ -21,8 +21,8 @@ std::optional<BuildVersion> BuildVersion::Parse(std::string_view text) {
 
 std::string BuildVersion::Normalised() const {
     std::string out = std::to_string(major) + "." + std::to_string(minor);
-    if (build >= 0) out += "." + std::to_string(build);
-    if (build >= 0 && revision >= 0) out += "." + std::to_string(revision);
+    if (build >= 0) out.append(1, '.').append(std::to_string(build));
+    if (build >= 0 && revision >= 0) out.append(1, '.').append(std::to_string(revision));
     return out;
 }
 

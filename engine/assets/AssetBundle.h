@@ -11,7 +11,7 @@
 
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetOperation.h"
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class ZipReader;
 class AssetBundleCreateRequest;
 class AssetBundleRequest;
 
-class AssetBundle : public Object {
+class AssetBundle : public EngineObject {
 public:
     struct AssetInfo {
         std::string path;  // the asset path inside the bundle's source folder

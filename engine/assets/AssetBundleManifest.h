@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class AssetBundleManifest : public Object {
+class AssetBundleManifest : public EngineObject {
 public:
     static constexpr const char* kAssetName = "AssetBundleManifest";
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class TextAsset : public Object {
+class TextAsset : public EngineObject {
 public:
     explicit TextAsset(std::vector<uint8_t> bytes = {}) : bytes_(std::move(bytes)) {}
     explicit TextAsset(const std::string& text) : bytes_(text.begin(), text.end()) {}

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/Bind.h"
+#include "engine/tween/Sequence.h"
 
 namespace StaticBindings {
 
@@ -50,6 +51,9 @@ engine::BindingTable EngineBindings() {
         {"engine.Application", &Bind<ApplicationFacts, engine_Application_Wrap>},
         {"engine.Sprite", &Bind<engine::Sprite, engine_Sprite_Wrap>},
         {"engine.TextAsset", &Bind<engine::TextAsset, engine_TextAsset_Wrap>},
+        {"engine.Tween", &Bind<engine::Tween, engine_Tween_Wrap>},
+        {"engine.Sequence", &Bind<engine::Sequence, engine_Sequence_Wrap>},
+        {"engine.Tweens", &Bind<TweensApi, engine_Tweens_Wrap>},
         {"engine.ListenerEvent", &Bind<engine::ListenerEvent<>, engine_ListenerEvent_Wrap<>>},
         {"engine.ListenerEventFloat", &Bind<engine::ListenerEvent<float>, engine_ListenerEvent_Wrap<float>>},
         {"engine.ListenerEventInt", &Bind<engine::ListenerEvent<int32_t>, engine_ListenerEvent_Wrap<int32_t>>},

@@ -1,8 +1,9 @@
 #pragma once
 // The binding classes of the engine layer's types that scripts need (script names under the
 // namespace "engine": native.engine.Vector2): values in EngineMathBindings.cpp, scene objects
-// in EngineSceneBindings.cpp, the UI in EngineUIBindings.cpp, assets and application facts in EngineAssetBindings.cpp; listed,
+// in EngineSceneBindings.cpp, tweens in EngineTweenBindings.cpp, the UI in EngineUIBindings.cpp, assets and application facts in EngineAssetBindings.cpp; listed,
 // with their script names, in EngineBindings.cpp.
+#include "engine/core/Object.h"
 #include "engine/script/BindingTable.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ struct engine_SceneObject_Wrap { static engine::TypeBindingInfo GetRegisterInfo(
 struct engine_Sprite_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_TextAsset_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Transform_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Tween_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Sequence_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Tweens_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// Where scripts find the tween starters (static members only).
+struct TweensApi : engine::Object {};
 struct engine_Vector2_Wrap {
     static engine::TypeBindingInfo GetRegisterInfo();
     // Moves 2-D vectors across the bridge by value; registered right after the type's loader.

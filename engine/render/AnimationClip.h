@@ -2,11 +2,11 @@
 // Stand-in animation clip: its length, frame rate and the description it was built from.
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class AnimationClip : public Object {
+class AnimationClip : public EngineObject {
 public:
     float length = 0;
     float frameRate = 60;

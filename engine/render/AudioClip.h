@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class AudioClip : public Object {
+class AudioClip : public EngineObject {
 public:
     AudioClip(std::string format, std::vector<uint8_t> data) : format_(std::move(format)), data_(std::move(data)) {}
     const std::string& format() const { return format_; }  // "wav", "ogg", "mp3"

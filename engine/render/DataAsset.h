@@ -2,11 +2,11 @@
 // A data asset: named values stored as a JSON document. Own data-asset classes derive from it.
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class DataAsset : public Object {
+class DataAsset : public EngineObject {
 public:
     explicit DataAsset(std::string json = "{}") : json_(std::move(json)) {}
     virtual ~DataAsset() = default;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class Font : public Object {
+class Font : public EngineObject {
 public:
     explicit Font(std::vector<uint8_t> data = {}) : data_(std::move(data)) {}
     const std::vector<uint8_t>& data() const { return data_; }

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-class Material : public Object {
+class Material : public EngineObject {
 public:
     explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
-class Mesh : public Object {
+class Mesh : public EngineObject {
 public:
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {
@@ -16,9 +16,9 @@ struct PlayableBinding {
     std::shared_ptr<Object> sourceObject;
 };
 
-class PlayableAsset : public Object {
+class PlayableAsset : public EngineObject {
 public:
-    using Object::Object;
+    using EngineObject::EngineObject;
     // In the asset's order; names may repeat.
     std::vector<PlayableBinding> outputs;
 };

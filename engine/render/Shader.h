@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class Shader : public Object {
+class Shader : public EngineObject {
 public:
     explicit Shader(std::string name) { SetName(std::move(name)); }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
 
-class ShaderVariantCollection : public Object {
+class ShaderVariantCollection : public EngineObject {
 public:
     explicit ShaderVariantCollection(std::vector<std::string> shaderNames = {}) : shaderNames_(std::move(shaderNames)) {}
 

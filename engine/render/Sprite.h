@@ -3,7 +3,7 @@
 // border. Sprites hold their texture.
 #include <memory>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -13,7 +13,7 @@ namespace engine {
 
 enum class SpriteMeshType { FullRect = 0, Tight = 1 };
 
-class Sprite : public Object {
+class Sprite : public EngineObject {
 public:
     // pivot in fractions of the rectangle ((0.5, 0.5) is the centre); border x left, y bottom,
     // z right, w top, in pixels.

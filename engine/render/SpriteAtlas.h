@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class SpriteAtlas : public Object {
+class SpriteAtlas : public EngineObject {
 public:
     using AtlasCallback = std::function<void(std::shared_ptr<SpriteAtlas>)>;
     using LateRequestHandler = std::function<void(const std::string& tag, const AtlasCallback& answer)>;

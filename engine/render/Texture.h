@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/math/Color32.h"
 
 namespace engine {
 
-class Texture : public Object {
+class Texture : public EngineObject {
 public:
     int width() const { return width_; }
     int height() const { return height_; }

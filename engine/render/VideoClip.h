@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 
 namespace engine {
 
-class VideoClip : public Object {
+class VideoClip : public EngineObject {
 public:
     VideoClip(std::string format, std::vector<uint8_t> data) : format_(std::move(format)), data_(std::move(data)) {}
     const std::string& format() const { return format_; }

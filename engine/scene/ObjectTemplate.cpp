@@ -8,7 +8,7 @@
 
 namespace engine {
 
-ObjectTemplate::ObjectTemplate(Key, std::string name) : Object(name), root_(TheWorld().NewObject(std::move(name))) {}
+ObjectTemplate::ObjectTemplate(Key, std::string name) : EngineObject(name), root_(TheWorld().NewObject(std::move(name))) {}
 
 ObjectTemplate::~ObjectTemplate() = default;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -15,7 +15,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 
-class ObjectTemplate : public Object {
+class ObjectTemplate : public EngineObject {
 public:
     static std::shared_ptr<ObjectTemplate> Create(std::string name);
     ~ObjectTemplate() override;

@@ -29,7 +29,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/ResumableRoutine.h"
 
@@ -44,7 +44,7 @@ class World;
 // The argument of a message sent by name: none, a text or a 32-bit integer.
 using MessageArg = std::variant<std::monostate, std::string, int32_t>;
 
-class SceneComponent : public Object {
+class SceneComponent : public EngineObject {
 public:
     SceneComponent() = default;
     ~SceneComponent() override;

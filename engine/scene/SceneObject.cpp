@@ -6,7 +6,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Key, std::string name) : Object(std::move(name)) {}
+SceneObject::SceneObject(Key, std::string name) : EngineObject(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Components that outlive their object (held elsewhere) must not point at it.

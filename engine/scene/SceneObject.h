@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Exception.h"
-#include "engine/core/Object.h"
+#include "engine/core/EngineObject.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/Transform.h"
 
@@ -22,7 +22,7 @@ class Scene;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
-class SceneObject : public Object {
+class SceneObject : public EngineObject {
 public:
     // A new active object at the root of the active scene, or under `parent` (in the parent's
     // scene or template).

@@ -13,12 +13,17 @@ globalThis.console = {
 };
 
 // native: types are loaded on first touch; a dotted prefix that is no type is a namespace.
+// Every registered name is an enumerable key of its namespace from the start, so that `in` and
+// Object.keys see it; its value is made when it is first read.
 function resolveName(full) {
   let v = host.loadType(full);
-  if (v === undefined) return host.isNamespace(full) ? makeNamespace(full + '.') : undefined;
-  const kids = host.children(full);
-  if (kids) for (const k of kids) defineLazy(v, k, full + '.' + k);
+  if (v === undefined) return host.isNamespace(full) ? makeNamespace(full) : undefined;
+  defineChildren(v, full);
   return v;
+}
+function defineChildren(target, full) {
+  const kids = host.children(full);
+  if (kids) for (const k of kids) defineLazy(target, k, full === '' ? k : full + '.' + k);
 }
 function defineLazy(target, key, full) {
   Object.defineProperty(target, key, {
@@ -31,8 +36,11 @@ function defineLazy(target, key, full) {
     },
   });
 }
-function makeNamespace(prefix) {
-  return new Proxy(Object.create(null), {
+function makeNamespace(full) {
+  const names = Object.create(null);
+  defineChildren(names, full);
+  const prefix = full === '' ? '' : full + '.';
+  return new Proxy(names, {
     get(t, key) {
       if (typeof key !== 'string') return undefined;
       if (key in t) return t[key];
@@ -43,7 +51,8 @@ function makeNamespace(prefix) {
     set() { return false; },
   });
 }
-const nativeRoot = makeNamespace('');
+// Made at the first require, after the types were registered.
+let nativeRoot;
 
 const modules = Object.create(null);
 function dirname(p) { const i = p.lastIndexOf('/'); return i < 0 ? '' : p.slice(0, i); }
@@ -64,7 +73,7 @@ function resolve(fromDir, name) {
 function makeRequire(fromDir) {
   return function require(name) {
     name = String(name);
-    if (name === 'native') return nativeRoot;
+    if (name === 'native') return nativeRoot || (nativeRoot = makeNamespace(''));
     const path = resolve(fromDir, name);
     const cached = modules[path];
     if (cached) return cached.exports;

@@ -131,7 +131,8 @@ void ScriptEnv::Bootstrap() {
         }
     });
     def("isNamespace", [this](CallInfo& ci) {
-        ci.result = JSValueMakeBoolean(ci.ctx, children_.count(jsc::ToUtf8(ci.ctx, ci.argv[0])) > 0);
+        std::string name = jsc::ToUtf8(ci.ctx, ci.argv[0]);
+        ci.result = JSValueMakeBoolean(ci.ctx, !name.empty() && children_.count(name) > 0);
     });
     def("children", [this](CallInfo& ci) {
         auto it = children_.find(jsc::ToUtf8(ci.ctx, ci.argv[0]));
@@ -204,13 +205,13 @@ void ScriptEnv::AddLazyBindingLoader(const ScriptType& type, BindingLoader loade
     auto t = std::make_unique<BoundType>(BoundType{type.fullName, type.index, std::move(loader), false, {}});
     byIndex_.emplace(type.index, t.get());
     byName_.emplace(type.fullName, t.get());
-    // Every dotted prefix is a namespace (or an enclosing type) with this child.
+    // Every dotted prefix is a namespace (or an enclosing type) with this child; "" is the root.
     std::string prefix;
     size_t start = 0;
     for (;;) {
         size_t dot = type.fullName.find('.', start);
         std::string part = type.fullName.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!prefix.empty()) {
+        {
             auto& kids = children_[prefix];
             if (std::find(kids.begin(), kids.end(), part) == kids.end()) kids.push_back(part);
         }

@@ -146,7 +146,7 @@ template <>
 struct ScriptTraits<std::string> {
     static constexpr int32_t mask = ScriptValueKind::String | ScriptValueKind::NullOrUndefined;
     static std::string Get(JSContextRef ctx, ScriptEnv&, JSValueRef v) {
-        return convert::IsNullish(ctx, v) ? std::string() : jsc::ToUtf8(ctx, v);
+        return convert::IsNullish(ctx, v) ? std::string() : jsc::ArgumentText(ctx, v);
     }
     static JSValueRef ToScript(JSContextRef ctx, ScriptEnv&, const std::string& v) { return jsc::MakeString(ctx, v); }
 };
@@ -170,6 +170,7 @@ template <class T>
 struct ScriptTraits<std::shared_ptr<T>> {
     static constexpr int32_t mask = ScriptValueKind::NullOrUndefined | ScriptValueKind::NativeObject;
     static bool Test(const NativeBox& b) { return b.object && dynamic_cast<T*>(b.object.get()) != nullptr; }
+    // A member called without kind tests gets null for anything but an assignable object.
     static std::shared_ptr<T> Get(JSContextRef ctx, ScriptEnv&, JSValueRef v) {
         if (!JSValueIsObject(ctx, v)) return nullptr;
         NativeBox* b = ObjectTable::ReceiverOf(v);
@@ -255,7 +256,7 @@ struct ScriptTraits<std::map<std::string, V>> {
         JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(ctx, o);
         for (size_t i = 0, n = JSPropertyNameArrayGetCount(names); i < n; ++i) {
             JSStringRef name = JSPropertyNameArrayGetNameAtIndex(names, i);
-            out.emplace(jsc::ToUtf8(name), ScriptTraits<V>::Get(ctx, env, JSObjectGetProperty(ctx, o, name, nullptr)));
+            out.emplace(jsc::ToUtf8(name, jsc::LoneSurrogates::Keep), ScriptTraits<V>::Get(ctx, env, JSObjectGetProperty(ctx, o, name, nullptr)));
         }
         JSPropertyNameArrayRelease(names);
         return out;

@@ -90,7 +90,7 @@ std::string General(const std::string& digits, int exp, int precision, bool nega
     std::string out = negative ? "-" : "";
     if (exp >= precision || exp < -5 + 1) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) out.append(1, '.').append(digits, 1);
         return out + Exponent(exp, 2);
     }
     if (exp < 0) return out + "0." + std::string(-exp - 1, '0') + digits;
@@ -199,8 +199,9 @@ std::string FormatInteger(int64_t v, std::string_view f) {
             uint64_t mag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
             int p = s.precision < 0 ? 2 : s.precision;
             std::string d = std::to_string(mag);
-            std::string out = (v < 0 ? "-" : "") + (s.letter == 'N' ? Group(d) : d);
-            if (p > 0) out += "." + std::string(p, '0');
+            std::string out = v < 0 ? "-" : "";
+            out += s.letter == 'N' ? Group(d) : d;
+            if (p > 0) out.append(1, '.').append(static_cast<size_t>(p), '0');
             return out;
         }
         case 'E': return ScientificText(static_cast<double>(v), s.precision < 0 ? 6 : s.precision, f[0]);

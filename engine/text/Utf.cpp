@@ -130,18 +130,46 @@ std::u16string ToUtf16(std::string_view text) {
     return out;
 }
 
-std::string FromUtf16(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+std::string FromUtf16(std::u16string_view text, bool keepLoneSurrogates) {
+    // Sized first, then written through a pointer: this runs on every text a script hands over.
+    const size_t n = text.size();
+    size_t bytes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        char16_t c = text[i];
+        if (c < 0x80) bytes += 1;
+        else if (c < 0x800) bytes += 2;
+        else if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1])) bytes += 4, ++i;
+        else bytes += 3;  // lone surrogates too, kept or replaced
+    }
+    std::string out(bytes, '\0');
+    if (bytes == n) {
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(text[i]);
+        return out;
+    }
+    auto* d = reinterpret_cast<uint8_t*>(out.data());
+    for (size_t i = 0; i < n; ++i) {
         char32_t c = text[i];
-        if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (IsHigh(c) || IsLow(c)) {
-            c = kReplacementChar;
+        if (c < 0x80) {
+            *d++ = static_cast<uint8_t>(c);
+            continue;
         }
-        AppendUtf8(out, c);
+        if (c < 0x800) {
+            *d++ = static_cast<uint8_t>(0xC0 | (c >> 6));
+            *d++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            *d++ = static_cast<uint8_t>(0xF0 | (c >> 18));
+            *d++ = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            *d++ = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            *d++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if ((IsHigh(c) || IsLow(c)) && !keepLoneSurrogates) c = kReplacementChar;
+        *d++ = static_cast<uint8_t>(0xE0 | (c >> 12));
+        *d++ = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+        *d++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
     }
     return out;
 }

@@ -18,9 +18,10 @@ bool IsValidUtf8(std::string_view s);
 
 // Script texts may carry lone surrogates, which arrive as their 3-byte forms (ED A0..BF xx);
 // a high and low surrogate in a row join into one character. ToUtf16 keeps lone surrogates as
-// code units; FromUtf16 and NormalizeUtf8 turn them into U+FFFD, which is what encoders write.
+// code units; FromUtf16 and NormalizeUtf8 turn them into U+FFFD, which is what encoders write,
+// unless FromUtf16 is asked to keep them in that 3-byte form.
 std::u16string ToUtf16(std::string_view text);
-std::string FromUtf16(std::u16string_view text);
+std::string FromUtf16(std::u16string_view text, bool keepLoneSurrogates = false);
 std::string NormalizeUtf8(std::string_view text);
 
 size_t Utf16Length(std::string_view text);

@@ -10,13 +10,13 @@ endfunction()
 file(REMOVE_RECURSE ${WORK}/package ${WORK}/cdn ${WORK}/cdn-out ${PKG} ${CDN})
 file(COPY ${DEMO_SRC}/bundles ${DEMO_SRC}/bundles.json ${DEMO_SRC}/buildversion.txt DESTINATION ${WORK}/package)
 file(COPY ${WORK}/app_config.json DESTINATION ${WORK}/package)
-run(${PACK} ${WORK}/package ${PKG} --archive ${ARCHIVE})
+run(${PACK_EMULATOR} ${PACK} ${WORK}/package ${PKG} --archive ${ARCHIVE})
 
 # The server's set: the package with the cdn/ files laid over it, packed the same way.
 # (copy_directory always overwrites; file(COPY) skips files whose time stamps match.)
 run(${CMAKE_COMMAND} -E copy_directory ${WORK}/package ${WORK}/cdn)
 run(${CMAKE_COMMAND} -E copy_directory ${CDN_SRC} ${WORK}/cdn)
-run(${PACK} ${WORK}/cdn ${WORK}/cdn-out)
+run(${PACK_EMULATOR} ${PACK} ${WORK}/cdn ${WORK}/cdn-out)
 
 # The server's catalogue lists every file as held by the server (location 3).
 file(STRINGS ${WORK}/cdn-out/AssetBundles/Android/bundleFiles.txt lines)

@@ -37,6 +37,8 @@ private:
     bool fails_;
 };
 
+std::string ItemName(size_t i) { return std::string("i").append(std::to_string(i)); }
+
 std::string NameOf(const Command& c) {
     if (auto t = std::dynamic_pointer_cast<TimedCommand>(c)) return t->Name();
     return "composite";
@@ -104,7 +106,7 @@ TEST_F(Commands, RunsOverTheFrameClock) {
         auto run = Observed(r.mode, "run");
         run->delayInvokeComplete = r.delay;
         for (size_t i = 0; i < r.items.size(); ++i)
-            run->AddCommand(std::make_shared<TimedCommand>("i" + std::to_string(i), r.items[i].first, r.items[i].second));
+            run->AddCommand(std::make_shared<TimedCommand>(ItemName(i), r.items[i].first, r.items[i].second));
         run->Execute();
         RunFor(1500);
         EXPECT_EQ(log, r.expected);
@@ -115,7 +117,7 @@ TEST_F(Commands, RunsOverTheFrameClock) {
 
 TEST_F(Commands, SequenceCountsAndIgnoredCalls) {
     auto run = Observed(CompositeCommandMode::SEQUENCE, "run");
-    for (int i = 0; i < 3; ++i) run->AddCommand(std::make_shared<TimedCommand>("i" + std::to_string(i), 250));
+    for (size_t i = 0; i < 3; ++i) run->AddCommand(std::make_shared<TimedCommand>(ItemName(i), 250));
     std::vector<int32_t> left;
     run->OnCommandItemComplete = [&](Command) { left.push_back(run->GetLeftCount()); };
     run->Execute();
@@ -152,11 +154,55 @@ TEST_F(Commands, ParallelNeverRaisesItemCompletion) {
 
 TEST_F(Commands, NestedEmptyCompositeCompletesInsideTheParent) {
     auto run = Observed(CompositeCommandMode::SEQUENCE, "run");
+    auto b = std::make_shared<TimedCommand>("b", -1);
     run->AddCommand(std::make_shared<CompositeCommand>(CompositeCommandMode::SEQUENCE));
-    run->AddCommand(std::make_shared<TimedCommand>("b", -1));
+    run->AddCommand(b);
     run->Execute();
     EXPECT_EQ(log, (std::vector<std::string>{"0 run item composite", "0 start b"}));
     EXPECT_EQ(NameOf(run->GetCurrentCommand()), "b");
+    b->Finish();
+    EXPECT_EQ(log.back(), "0 run done");
+}
+
+// Scripts drop composites all the time: one must go once its run is over (completed, cleared
+// or stopped by a failure), also while an item it started never completes, and a running one
+// must still finish first.
+TEST_F(Commands, ADroppedCompositeFinishesItsRunAndIsReleasedAfterIt) {
+    struct Row {
+        const char* name;
+        CompositeCommandMode mode;
+        std::vector<std::pair<int, bool>> items;  // completion delay (-1 never), fails
+        bool execute;
+        bool clearBeforeDrop;
+        bool completes;
+    };
+    const auto SEQ = CompositeCommandMode::SEQUENCE, PAR = CompositeCommandMode::PARALLEL;
+    const Row rows[] = {
+        {"never run", SEQ, {{250, false}}, false, false, false},
+        {"sequence finishing after the drop", SEQ, {{250, false}, {250, false}}, true, false, true},
+        {"parallel with an item that never completes", PAR, {{-1, false}, {250, false}}, true, false, true},
+        {"sequence stopped by a failed item", SEQ, {{250, true}, {250, false}}, true, false, false},
+        {"sequence stopped at a failure inside Execute", SEQ, {{0, true}}, true, false, false},
+        {"sequence cleared while its item never completes", SEQ, {{-1, false}}, true, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        log.clear();
+        std::weak_ptr<CompositeCommand> dropped;
+        {
+            auto run = Observed(r.mode, "run");
+            for (size_t i = 0; i < r.items.size(); ++i)
+                run->AddCommand(std::make_shared<TimedCommand>(ItemName(i), r.items[i].first, r.items[i].second));
+            if (r.execute) run->Execute();
+            if (r.clearBeforeDrop) run->ClearAllCommand();
+            dropped = run;
+        }
+        RunFor(1000);
+        EXPECT_EQ(!log.empty() && log.back().ends_with("run done"), r.completes);
+        EXPECT_TRUE(dropped.expired());
+        TearDown();
+    }
 }
 
 TEST_F(Commands, ClearAllDuringSequenceLetsTheRunningItemFinish) {

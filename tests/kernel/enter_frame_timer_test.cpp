@@ -57,12 +57,12 @@ TEST_F(Timer, Scenarios) {
         auto timer = std::make_shared<EnterFrameTimer>(c.delay, c.repeat);
         EnterFrameTimer* raw = timer.get();
         timer->onTimer = [&log, raw, &c] {
-            log += "T" + std::to_string(NowMs()) + ":" + std::to_string(raw->GetCurrentCount()) + " ";
+            log.append("T").append(std::to_string(NowMs())).append(":").append(std::to_string(raw->GetCurrentCount())).append(" ");
             if (c.inTimer) c.inTimer(*raw);
         };
         timer->onComplete = [&log, raw] {
             EXPECT_FALSE(raw->GetRunning());  // stopped before the callbacks run
-            log += "C" + std::to_string(NowMs()) + " ";
+            log.append("C").append(std::to_string(NowMs())).append(" ");
         };
         timer->Start();
         for (double p : c.passes) PassAt(p);

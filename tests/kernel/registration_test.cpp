@@ -207,6 +207,35 @@ TEST(Registration, TypesAreBuiltOnFirstTouchOnly) {
     EXPECT_EQ(engine::jsc::ToUtf8(env.Context(), v.Value()), "undefined,undefined,function");
 }
 
+TEST(Registration, TheNativeModuleListsEveryNamespaceAndTypeWithoutBuildingThem) {
+    engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
+    std::vector<std::string> names;
+    for (const auto& entry : env.RegistrationLog())
+        if (entry.rfind("loader:", 0) == 0) names.push_back(entry.substr(7));
+    ASSERT_EQ(names.size(), env.LoaderCount());
+    std::vector<std::string> roots;
+    for (const auto& n : names) roots.push_back(n.substr(0, n.find('.')));
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    std::string expectedRoots;
+    for (const auto& r : roots) expectedRoots += (expectedRoots.empty() ? "" : " ") + r;
+
+    auto eval = [&](const std::string& code) { return engine::jsc::ToUtf8(env.Context(), env.Evaluate(code, "t").Value()); };
+    EXPECT_EQ(eval("var N = require('native'); Object.keys(N).sort().join(' ')"), expectedRoots);
+    EXPECT_EQ(eval("[Object.keys(N.Rare).sort().join(' '), 'Util' in N.DOVoruruvod, 'Vector2' in N.engine, 'NoSuchType' in N,"
+                   " Object.keys(N.Js).length].join(',')"),
+              "GFileBundleInfo GFileManager GWebManager,true,true,false,2");
+    EXPECT_EQ(env.BuiltTypeCount(), 0u);
+    // Every registered name is a key of the namespace or type above it, and reading it gives the type.
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "'" : ",'") + n + "'";
+    EXPECT_EQ(eval("[" + list + "].filter((full) => { const parts = full.split('.'); const last = parts.pop();"
+                   " const parent = parts.reduce((o, p) => o[p], N);"
+                   " return !Object.keys(parent).includes(last) || !(last in parent) || typeof parent[last] !== 'function'; }).join(' ')"),
+              "");
+    EXPECT_EQ(env.BuiltTypeCount(), env.LoaderCount());
+}
+
 TEST(Registration, MissingModuleIsAScriptError) {
     engine::ScriptEnv env(nullptr, -1, &StaticBindings::AutoStaticCodeRegister::Register);
     try {

@@ -10,6 +10,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/ScriptEnv.h"
+#include "engine/script/ScriptText.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/GJsComponent.h"
 #include "kernel/NativeGlobal.h"
@@ -224,4 +225,41 @@ TEST_F(Bridge, NativeArrayCopiedElementByElement) {
     EXPECT_TRUE(log_.Contains("empty 0"));
     EXPECT_TRUE(log_.Contains("copied 0=7,1=x"));
     EXPECT_TRUE(log_.Contains("noarray 2"));
+}
+
+TEST_F(Bridge, EveryKindOfArrayIsCopiedAndOtherValuesAreRefused) {
+    struct Case {
+        const char* array;
+        const char* copied;  // "error" when refused before the setter runs
+    } cases[] = {
+        {"new Uint8Array([1, 250])", "0=1:number,1=250:number"},
+        {"new Float32Array([0.5])", "0=0.5:number"},
+        {"(() => { const b = new n.GByteArray(); b.WriteShort(0x0102); b.WriteByte(255); return b.ToArray(); })()",
+         "0=1:number,1=2:number,2=255:number"},
+        {"new n.engine.ByteArray(0)", ""},
+        {"[new n.GByteArray(), null]", "0=[object NativeObject]:object,1=null:object"},
+        {"new ArrayBuffer(4)", "error"},
+        {"new n.GByteArray()", "error"},
+        {"({ length: 2 })", "error"},
+        {"'ab'", "error"},
+    };
+    for (const auto& c : cases) {
+        std::string code = std::string("(() => { const n = require('native'); const calls = [];") +
+                           "try { n.TsHelper.NativeArray2TsArray(" + c.array +
+                           ", (i, v) => calls.push(i + '=' + v + ':' + typeof v)); } catch (e) { return calls.length ? 'late error' : 'error'; }"
+                           "return calls.join(','); })()";
+        engine::ScriptValueRef v = host_->env()->Evaluate(code, "t");
+        EXPECT_EQ(engine::jsc::ToUtf8(v.Context(), v.Value()), c.copied) << c.array;
+    }
+}
+
+TEST_F(Bridge, InstallerRunsAgainAfterAScriptClearsTheBinder) {
+    host_->env()->RunScript(
+        "{ const n = require('native'); n.TsHelper.autoByNativeBind = null;"
+        "  globalThis.again = { OnMouseDown() { seen.push('again'); } };"
+        "  n.GJsComponent.BindJS(n.NativeGlobal.mainPlayer, again);"
+        "  n.TsHelper.autoByNativeBind = null; n.GJsComponent.BindJS(n.NativeGlobal.mainPlayer, again); }",
+        "t");
+    player_->GetComponent<GJsComponent>()->OnColliderPressed();
+    EXPECT_EQ(Seen(), "again");
 }

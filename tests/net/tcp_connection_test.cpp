@@ -2,9 +2,13 @@
 // received bytes, writes, and the lifetime of connect attempts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Exception.h"
@@ -332,6 +336,50 @@ TEST_F(TcpFixture, TcpABodyLengthOutsideZeroToTheMaximumClosesWithSocketError) {
         }
         socket->Disconnect(false);
     }
+}
+
+// ---- A server faster than the main thread.
+
+// The flood waits in the server's socket, not in the client: the client holds at most the
+// maximum and one read more, and every packet arrives, in order, once the main thread pops.
+TEST_F(TcpFixture, TcpAFloodIsHeldBackByFlowControlAndDeliveredWholeInOrder) {
+    constexpr size_t kPackets = 400000, kBody = 64, kPacket = 16 + kBody;
+    constexpr int64_t kMax = 1 << 20;
+    const int64_t bound = kMax + GTCPSocket::MaxRead + int64_t(kPacket);
+    TcpTestServer server;
+    socket->SetMaxQueuedBytes(kMax);
+    ConnectTo(server);
+    server.Flood(kPackets, kBody);
+    auto held = [&] { return int64_t(socket->GetMessageByteArrayCount()) * int64_t(kPacket); };
+    ASSERT_TRUE(WaitUntil([&] { return held() > kMax / 4; }, [&] { Frame(); }));
+    // Until the server's writes stop: the client reads no more.
+    size_t written = SIZE_MAX;
+    ASSERT_TRUE(WaitUntil([&] {
+        size_t now = server.FloodWritten();
+        bool still = now == written;
+        written = now;
+        if (!still) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return still;
+    }));
+    EXPECT_LE(held(), bound);
+    EXPECT_LT(server.FloodWritten(), kPackets * kPacket) << "the rest waits at the server";
+
+    size_t next = 0;
+    int64_t most = 0;
+    bool inOrder = true;
+    ASSERT_TRUE(WaitUntil([&] { return next == kPackets; }, [&] {
+        Frame();
+        most = std::max(most, held());
+        while (auto p = socket->PopMessageByteArray()) {
+            Bytes b = p->ToArray();
+            uint32_t i = b.size() == kPacket ? uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19] : ~0u;
+            inOrder = inOrder && i == next;
+            ++next;
+        }
+    }));
+    EXPECT_TRUE(inOrder);
+    EXPECT_LE(most, bound);
+    EXPECT_EQ(socket->ConnectionState(), State::Connected);
 }
 
 // ---- Attempts never touch each other.

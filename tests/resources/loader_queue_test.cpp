@@ -91,6 +91,8 @@ TEST_F(Queue, FiguresFollowTheRunningLoadersAndAFailureChangesNone) {
     loaders[1]->Fail();
     EXPECT_EQ(q->GetProgress(), before);
     EXPECT_EQ(progressCalls, callsBefore);
+    loaders[2]->Complete();
+    EXPECT_FLOAT_EQ(q->GetProgress(), 2.0f / 3);
 }
 
 TEST_F(Queue, HandlersSetBeforeTheQueueRunFirst) {
@@ -103,6 +105,44 @@ TEST_F(Queue, HandlersSetBeforeTheQueueRunFirst) {
     loaders[0]->Complete();
     EXPECT_EQ(seen, (std::vector<int>{0}));
     EXPECT_EQ(q->GetCurrentLoadedCount(), 1);
+    loaders[1]->Complete();
+    EXPECT_EQ(q->GetCurrentLoadedCount(), 2);
+}
+
+// Scripts drop queues all the time: a queue must go once its run is over, whoever still holds
+// its loaders, and a running one must still finish.
+TEST_F(Queue, ADroppedQueueFinishesItsRunAndIsReleasedAfterIt) {
+    struct Row {
+        const char* name;
+        bool load;
+        int completeBeforeDrop;  // loaders completed while the test still holds the queue
+        bool disposeBeforeDrop;
+        bool completedAfterwards;
+    };
+    const Row rows[] = {
+        {"never run", false, 0, false, false},
+        {"finished while held", true, 2, false, true},
+        {"disposed while running", true, 0, true, false},
+        {"dropped while running", true, 1, false, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Loaders that do not dispose themselves keep their handler lists, as a cache would.
+        auto loaders = Make(2);
+        for (auto& l : loaders) l->SetAutoDispose(false);
+        auto q = std::make_shared<GLoaderQueue>();
+        bool completed = false;
+        q->OnLoadComplete = [&](std::shared_ptr<GLoaderQueue>) { completed = true; };
+        for (auto& l : loaders) q->AddLoader(l);
+        if (r.load) q->Load();
+        for (int i = 0; i < r.completeBeforeDrop; ++i) loaders[size_t(i)]->Complete();
+        if (r.disposeBeforeDrop) q->Dispose();
+        std::weak_ptr<GLoaderQueue> dropped = q;
+        q.reset();
+        for (int i = r.completeBeforeDrop; r.load && i < 2; ++i) loaders[size_t(i)]->Complete();
+        EXPECT_EQ(completed, r.completedAfterwards);
+        EXPECT_TRUE(dropped.expired());
+    }
 }
 
 TEST_F(Queue, NothingWaitingOrNoConnectionsStartsNothing) {

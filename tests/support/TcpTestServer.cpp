@@ -55,6 +55,24 @@ struct Session : std::enable_shared_from_this<Session> {
             self->Pump();
         });
     }
+    // A flood: packets made a chunk at a time, the next chunk once the socket took the last.
+    void Flood(size_t next, size_t count, size_t body, std::function<void(size_t)> written) {
+        if (next == count) return;
+        constexpr size_t kChunk = 64 * 1024;
+        auto chunk = std::make_shared<Bytes>();
+        size_t end = next;
+        for (; end < count && chunk->size() < kChunk; ++end) {
+            Bytes p = TcpTestServer::Packet(1, Bytes(body), int16_t(end % 10000));
+            for (size_t i = 0; i < 4 && i < body; ++i) p[kHeader + i] = uint8_t(end >> (24 - 8 * i));
+            chunk->insert(chunk->end(), p.begin(), p.end());
+        }
+        asio::async_write(socket, asio::buffer(*chunk),
+                          [self = shared_from_this(), chunk, end, count, body, written](std::error_code ec, size_t n) {
+                              if (ec) return;
+                              written(n);
+                              self->Flood(end, count, body, written);
+                          });
+    }
     void Close() {
         std::error_code ignored;
         // A zero linger time makes the close a reset, with no orderly end before it.
@@ -108,6 +126,7 @@ struct TcpTestServer::Impl {
     mutable std::condition_variable changed;
     size_t clientCount = 0;
     Bytes received;
+    size_t floodWritten = 0;
 
     std::thread thread;
 
@@ -256,6 +275,20 @@ void TcpTestServer::WriteThenClose(Bytes bytes) {
         s.closeWhenSent = true;
         s.Queue(std::move(bytes));
     });
+}
+
+void TcpTestServer::Flood(size_t count, size_t body) {
+    impl_->ToNewest([impl = impl_.get(), count, body](Session& s) {
+        s.Flood(0, count, body, [impl](size_t n) {
+            std::lock_guard lock(impl->mutex);
+            impl->floodWritten += n;
+        });
+    });
+}
+
+size_t TcpTestServer::FloodWritten() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->floodWritten;
 }
 
 void TcpTestServer::WriteThenReset(Bytes bytes) {

@@ -2,7 +2,8 @@
 // An in-process TCP server on 127.0.0.1 with a port the OS picks, for connection tests and
 // benchmarks. It accepts or stalls the handshake (a full backlog that is never accepted), and
 // towards its newest client it writes packets whole, split into single bytes or coalesced into
-// one write, closes or resets the connection mid-packet, and can echo every packet it receives.
+// one write, closes or resets the connection mid-packet, floods it with packets as fast as it
+// reads, and can echo every packet it receives.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,11 @@ public:
     void Write(Bytes bytes);
     void WritePackets(const std::vector<Bytes>& packets, Split how);
     void WriteThenClose(Bytes bytes);
+    // `count` packets of `body` bytes, written as fast as the client takes them: packet i has id
+    // 1, sequence number i mod 10000 and a body starting with i as 4 big-endian bytes.
+    void Flood(size_t count, size_t body);
+    // Bytes of the flood the client's socket has taken so far.
+    size_t FloodWritten() const;
     // Writes, then aborts the connection: a reset instead of an orderly close.
     void WriteThenReset(Bytes bytes);
     void CloseClients();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/BindWeak.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SharedFrom.h"
@@ -44,6 +45,7 @@ bool UIRoot::MatchesWidth() const {
 void UIRoot::Init() {
     engine::DontDestroyOnLoad(gameObject());
     auto t = transform();
+    if (!t) throw engine::NullReferenceException();
     auto canvas = t->Find("Canvas");
     auto camera = t->Find("UICamera");
     canvasTSF = canvas;

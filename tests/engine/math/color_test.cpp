@@ -46,6 +46,7 @@ TEST(ColorUtility, WritesUpperCaseHexFromTheEightBitForm) {
     EXPECT_EQ(ColorUtility::ToHtmlStringRGB(Color(0, 0.5f, 1)), "0080FF");  // 127.5 rounds to even 128
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(2, -1, 0.2f, 0)), "FF003300");  // clamped
     Color back;
-    ASSERT_TRUE(ColorUtility::TryParseHtmlString("#" + ColorUtility::ToHtmlStringRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f)), back));
+    const std::string html = std::string("#").append(ColorUtility::ToHtmlStringRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f)));
+    ASSERT_TRUE(ColorUtility::TryParseHtmlString(html, back));
     EXPECT_EQ(static_cast<Color32>(back), static_cast<Color32>(Color(0.2f, 0.4f, 0.6f, 0.8f)));
 }

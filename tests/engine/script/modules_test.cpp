@@ -45,3 +45,4 @@ TEST(ScriptErrors, UnhandledRejectionsAreLogged) {
     h.Env().RunFrame();
     EXPECT_TRUE(capture.Contains("nobody listens"));
 }
+QM_SCRIPT_TEST(ScriptTweens, StartersHandlesAndSequences, "engine/tweens.js")

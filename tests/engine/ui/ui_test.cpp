@@ -14,11 +14,11 @@ TEST(ListenerEvent, OrderAndChangesDuringRaise) {
     std::vector<std::string> calls;
     int second = 0;
     ev.AddListener([&](int v) {
-        calls.push_back("a" + std::to_string(v));
+        calls.push_back(std::string("a").append(std::to_string(v)));
         ev.RemoveListener(second);
-        ev.AddListener([&](int w) { calls.push_back("c" + std::to_string(w)); });
+        ev.AddListener([&](int w) { calls.push_back(std::string("c").append(std::to_string(w))); });
     });
-    second = ev.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    second = ev.AddListener([&](int v) { calls.push_back(std::string("b").append(std::to_string(v))); });
     ev.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
     calls.clear();

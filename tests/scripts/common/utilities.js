@@ -12,7 +12,8 @@ expectThrows('a bad placeholder', () => GDebug.LogError('{1}', 5), 'native excep
 
 check('IsNull(null)', ComponentExtensions.IsNull(null) === true);
 expectThrows('IsNull of a number', () => ComponentExtensions.IsNull(5), 'invalid arguments to IsNull');
-check('IsNull of a live native object', ComponentExtensions.IsNull(new GDebug()) === false);
+expectThrows('IsNull of a native object that is no engine object', () => ComponentExtensions.IsNull(new GDebug()), 'invalid arguments to IsNull');
+check('IsNull of a live engine object', ComponentExtensions.IsNull(new (require('native').engine.SceneObject)('live')) === false);
 
 check('Int rounds half to even', Util.Int(2.5) === 2 && Util.Int(3.5) === 4 && Util.Int(-2.5) === -2);
 check('Int of text, null and booleans', Util.Int('42') === 42 && Util.Int(null) === 0 && Util.Int(true) === 1);

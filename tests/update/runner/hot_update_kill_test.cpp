@@ -132,7 +132,10 @@ protected:
             if (line.empty()) continue;
             auto f = Rare::SplitAt(line, '|');
             std::string l;
-            for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + (i == 4 ? std::string("3") : std::string(f[i]));
+            for (size_t i = 0; i < f.size(); ++i) {
+                if (i) l += '|';
+                l += i == 4 ? std::string("3") : std::string(f[i]);
+            }
             catalogue += l + "\n";
         }
         for (const char* channel : {"release", "debug"}) {
