@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIGraphicRaycaster.h"
 #include "kernel/ApplicationKernel.h"
 #include "ui/screen/UIRoot.h"
 
@@ -26,6 +28,8 @@ void BuildBootScene(engine::Player& player, const BootSceneSetup& setup) {
     canvas->SetLayer(uiLayer);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
+    canvas->AddComponent<engine::UIGraphicRaycaster>();
+    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto uiCamera = SceneObject::Create("UICamera", uiRoot->transformPtr());
     uiCamera->SetLayer(uiLayer);
     uiCamera->AddComponent<engine::Camera>()->orthographic = true;

@@ -4,6 +4,7 @@
 #include "common/Util.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIPointerEvent.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 
@@ -98,7 +99,7 @@ static std::vector<engine::UIRaycastHit>& touchRaycastResultList() {
 bool Util::CheckTouchOnGameObject(engine::Vector2 position, const ObjectPtr& touchGameObject) {
     auto eventSystem = engine::EventSystem::current();
     if (!eventSystem) throw engine::NullReferenceException("There is no current UI event system.");
-    engine::PointerEventData pointer;
+    engine::UIPointerEvent pointer;
     pointer.position = position;
     auto& hits = touchRaycastResultList();
     hits.clear();

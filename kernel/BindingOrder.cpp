@@ -8,6 +8,11 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.Quaternion", "engine.Rect", "engine.Transform", "engine.Vector2",
         "engine.Vector3", "engine.Vector4", "engine.Application", "engine.Sprite",
         "engine.TextAsset", "engine.Tween", "engine.Sequence", "engine.Tweens",
+        "engine.ListenerEvent", "engine.ListenerEventFloat", "engine.ListenerEventInt",
+        "engine.ListenerEventBool", "engine.ListenerEventText", "engine.ListenerEventVector2", "engine.UIPointerEvent",
+        "engine.UIRaycastHit", "engine.UIRaycastHitList", "engine.UIRect", "engine.Canvas",
+        "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
+        "engine.UIToggle", "engine.Camera",
     };
     return order;
 }

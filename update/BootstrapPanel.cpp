@@ -237,16 +237,16 @@ void BootstrapPanel::ShowConfrim(const std::string& content, OnCompleteDelegate 
     if (confrimText) confrimText->SetText(content);
     if (!confrimOKBtn) return;
     // One OK action per dialog: a dialog shown again must not stack actions.
-    confrimOKBtn->onClick.RemoveAllListeners();
+    confrimOKBtn->onClick->RemoveAllListeners();
     std::weak_ptr<BootstrapPanel> self = Self();
-    confrimOKBtn->onClick.AddListener([self, onOKCallBack] {
+    confrimOKBtn->onClick->AddListener([self, onOKCallBack] {
         if (auto p = self.lock()) p->HideConfrim();
         if (onOKCallBack) onOKCallBack();
     });
 }
 
 void BootstrapPanel::HideConfrim() {
-    if (confrimOKBtn) confrimOKBtn->onClick.RemoveAllListeners();
+    if (confrimOKBtn) confrimOKBtn->onClick->RemoveAllListeners();
     if (confrim) confrim->SetActive(false);
 }
 

@@ -9,7 +9,16 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIPointerEvent.h"
+#include "engine/ui/UIRaycastHitList.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/Bind.h"
@@ -45,6 +54,23 @@ engine::BindingTable EngineBindings() {
         {"engine.Tween", &Bind<engine::Tween, engine_Tween_Wrap>},
         {"engine.Sequence", &Bind<engine::Sequence, engine_Sequence_Wrap>},
         {"engine.Tweens", &Bind<TweensApi, engine_Tweens_Wrap>},
+        {"engine.ListenerEvent", &Bind<engine::ListenerEvent<>, engine_ListenerEvent_Wrap<>>},
+        {"engine.ListenerEventFloat", &Bind<engine::ListenerEvent<float>, engine_ListenerEvent_Wrap<float>>},
+        {"engine.ListenerEventInt", &Bind<engine::ListenerEvent<int32_t>, engine_ListenerEvent_Wrap<int32_t>>},
+        {"engine.ListenerEventBool", &Bind<engine::ListenerEvent<bool>, engine_ListenerEvent_Wrap<bool>>},
+        {"engine.ListenerEventText", &Bind<engine::ListenerEvent<std::string>, engine_ListenerEvent_Wrap<std::string>>},
+        {"engine.ListenerEventVector2", &Bind<engine::ListenerEvent<engine::Vector2>, engine_ListenerEvent_Wrap<engine::Vector2>>},
+        {"engine.UIPointerEvent", &Bind<engine::UIPointerEvent, engine_UIPointerEvent_Wrap>},
+        {"engine.UIRaycastHit", &Bind<engine::UIRaycastHit, engine_UIRaycastHit_Wrap>},
+        {"engine.UIRaycastHitList", &Bind<engine::UIRaycastHitList, engine_UIRaycastHitList_Wrap>},
+        {"engine.UIRect", &Bind<engine::UIRect, engine_UIRect_Wrap>},
+        {"engine.Canvas", &Bind<engine::Canvas, engine_Canvas_Wrap>},
+        {"engine.CanvasGroup", &Bind<engine::CanvasGroup, engine_CanvasGroup_Wrap>},
+        {"engine.UIGraphic", &Bind<engine::UIGraphic, engine_UIGraphic_Wrap>},
+        {"engine.UIImage", &Bind<engine::UIImage, engine_UIImage_Wrap>},
+        {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
+        {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
+        {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
     };
     return table;
 }

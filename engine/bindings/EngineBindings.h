@@ -1,7 +1,7 @@
 #pragma once
 // The binding classes of the engine layer's types that scripts need (script names under the
 // namespace "engine": native.engine.Vector2): values in EngineMathBindings.cpp, scene objects
-// in EngineSceneBindings.cpp, tweens in EngineTweenBindings.cpp, assets and application facts in EngineAssetBindings.cpp; listed,
+// in EngineSceneBindings.cpp, tweens in EngineTweenBindings.cpp, the UI in EngineUIBindings.cpp, assets and application facts in EngineAssetBindings.cpp; listed,
 // with their script names, in EngineBindings.cpp.
 #include "engine/core/Object.h"
 #include "engine/script/BindingTable.h"
@@ -34,6 +34,20 @@ struct engine_Vector2_Wrap {
     static void InitValueCopy(engine::ScriptEnv& env);
 };
 struct engine_Vector3_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// UI, in EngineUIBindings.cpp.
+template <class... A>
+struct engine_ListenerEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Camera_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Canvas_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_CanvasGroup_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIGraphic_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIImage_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIPointerEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIRaycastHit_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.

@@ -1,6 +1,8 @@
 #pragma once
 // What the engine knows about a component's C++ type: which per-frame hooks it overrides (so
-// the frame loops visit only those components) and how to make a fresh instance for cloning.
+// the frame loops visit only those components), which pointer hooks it handles (so the UI
+// event system sends each only to components that answer it) and how to make a fresh
+// instance for cloning.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -8,6 +10,7 @@
 namespace engine {
 
 class SceneComponent;
+class UIPointerEvent;
 
 enum ComponentHook : uint32_t {
     kHookFrame = 1u << 0,
@@ -16,8 +19,24 @@ enum ComponentHook : uint32_t {
     kHookAll = kHookFrame | kHookLateFrame | kHookPhysicsStep,
 };
 
+// The pointer hooks, one bit each.
+enum PointerHook : uint32_t {
+    kPointerEntered = 1u << 0,
+    kPointerLeft = 1u << 1,
+    kPointerPressed = 1u << 2,
+    kPointerReleased = 1u << 3,
+    kPointerClicked = 1u << 4,
+    kDragArmed = 1u << 5,
+    kDragBegan = 1u << 6,
+    kDragged = 1u << 7,
+    kDragEnded = 1u << 8,
+    kScrolled = 1u << 9,
+    kPointerHookAll = (1u << 10) - 1,
+};
+
 struct ComponentTypeInfo {
     uint32_t hooks = kHookAll;
+    uint32_t pointerHooks = kPointerHookAll;
     std::shared_ptr<SceneComponent> (*make)() = nullptr;  // null when T has no default constructor
 };
 
@@ -30,6 +49,15 @@ struct ComponentTypeInfo {
             return true;                                                                  \
     }()
 
+#define QM_COMPONENT_HANDLES(T, Hook)                                                                         \
+    [] {                                                                                                     \
+        if constexpr (requires { &T::Hook; })                                                                \
+            return !std::is_same_v<decltype(&T::Hook),                                                       \
+                                   void (SceneComponent::*)(const std::shared_ptr<UIPointerEvent>&)>;        \
+        else                                                                                                 \
+            return true;                                                                                     \
+    }()
+
 template <class T>
 const ComponentTypeInfo* ComponentTypeOf() {
     static const ComponentTypeInfo info = [] {
@@ -37,6 +65,16 @@ const ComponentTypeInfo* ComponentTypeOf() {
         i.hooks = (QM_COMPONENT_OVERRIDES(T, OnFrame) ? kHookFrame : 0u) |
                   (QM_COMPONENT_OVERRIDES(T, OnLateFrame) ? kHookLateFrame : 0u) |
                   (QM_COMPONENT_OVERRIDES(T, OnPhysicsStep) ? kHookPhysicsStep : 0u);
+        i.pointerHooks = (QM_COMPONENT_HANDLES(T, OnPointerEntered) ? kPointerEntered : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnPointerLeft) ? kPointerLeft : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnPointerPressed) ? kPointerPressed : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnPointerReleased) ? kPointerReleased : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnPointerClicked) ? kPointerClicked : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnDragArmed) ? kDragArmed : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnDragBegan) ? kDragBegan : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnDragged) ? kDragged : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnDragEnded) ? kDragEnded : 0u) |
+                         (QM_COMPONENT_HANDLES(T, OnScrolled) ? kScrolled : 0u);
         if constexpr (std::is_default_constructible_v<T>)
             i.make = []() -> std::shared_ptr<SceneComponent> { return std::make_shared<T>(); };
         return i;
@@ -45,5 +83,6 @@ const ComponentTypeInfo* ComponentTypeOf() {
 }
 
 #undef QM_COMPONENT_OVERRIDES
+#undef QM_COMPONENT_HANDLES
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -32,8 +33,21 @@ void Player::Reset() {
 
 void Player::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 void Player::Quit() { world_->Quit(); }
-int Player::AddFrameCallback(std::function<void()> callback) { return world_->AddFrameCallback(std::move(callback)); }
+int Player::AddFrameCallback(std::function<void()> callback, FrameSlot slot) {
+    return world_->AddFrameCallback(std::move(callback), slot);
+}
 void Player::RemoveFrameCallback(int id) { world_->RemoveFrameCallback(id); }
+
+int Player::AddFrameCallback(const std::shared_ptr<Object>& owner, std::function<void()> callback, FrameSlot slot) {
+    auto id = std::make_shared<int>(0);
+    *id = AddFrameCallback(
+        [this, weak = std::weak_ptr<Object>(owner), id, callback = std::move(callback)] {
+            if (auto alive = weak.lock()) return callback();
+            RemoveFrameCallback(*id);
+        },
+        slot);
+    return *id;
+}
 void Player::Post(std::function<void()> fn) { world_->Post(std::move(fn)); }
 
 }  // namespace engine

@@ -6,10 +6,11 @@
 //      then the input injected since the last frame (engine::Input)
 //   2. OnStarted for components that have not had their first frame
 //   3. physics: scaled delta accumulated, OnPhysicsStep once per fixed interval
-//   4. OnFrame for every enabled component of an active object
+//   4. event callbacks (the UI input module's slot: pointer hooks), then OnFrame for every
+//      enabled component of an active object
 //   5. frame callbacks (the tween engine's slot), delayed calls (Invoke), routines, then
 //      main-thread continuations (posted functions, finished delays, async scene loads)
-//   6. OnLateFrame
+//   6. OnLateFrame, then draw callbacks (canvases lay out their draw order)
 //   7. deferred destroys
 // An exception escaping any of these is logged with its stack and the frame goes on.
 // Main thread only, except Post.
@@ -17,6 +18,11 @@
 #include <memory>
 
 namespace engine {
+
+class Object;
+
+// Where in the frame a callback runs (see the steps above).
+enum class FrameSlot { Event, Update, Draw };
 
 class World;
 
@@ -50,8 +56,12 @@ public:
 
     // Per-frame callbacks for engine services such as the tween engine; run in registration
     // order in step 5. Returns an id for RemoveFrameCallback.
-    int AddFrameCallback(std::function<void()> callback);
+    // `slot` picks step 4's event callbacks or step 6's draw callbacks instead.
+    int AddFrameCallback(std::function<void()> callback, FrameSlot slot = FrameSlot::Update);
     void RemoveFrameCallback(int id);
+    // The same for a callback that belongs to `owner`: it runs only while the owner lives and
+    // leaves the list once the owner is released (also when a Reset releases it unhooked).
+    int AddFrameCallback(const std::shared_ptr<Object>& owner, std::function<void()> callback, FrameSlot slot);
 
     // Runs `fn` on the main thread during the next continuation phase (step 5). Safe from any
     // thread; functions posted while the phase runs wait for the next frame.

@@ -9,6 +9,12 @@
 //   OnLateFrame    after every frame's work        OnDisabled when it stops being active/enabled
 //   OnDestroyed    when destroyed (only if OnCreated ran)   OnAppQuit at application quit
 //   OnColliderPressed / OnColliderReleased   pointer pressed / released on the object's collider
+// and the pointer hooks the UI event system sends (engine/ui/UIInputModule.h says when):
+//   OnPointerEntered / OnPointerLeft       the pointer came over / left the object
+//   OnPointerPressed / OnPointerReleased   pressed on it / the release of that press
+//   OnPointerClicked                       released over the object it pressed
+//   OnDragArmed / OnDragBegan / OnDragged / OnDragEnded   a press that may drag; the drag
+//   OnScrolled                             the wheel turned over it
 // An exception escaping a hook is logged with its stack and the frame goes on.
 //
 // Keep hook overrides public: the engine detects at AddComponent<T> which of OnFrame,
@@ -32,6 +38,7 @@ namespace engine {
 class CloneMap;
 class SceneObject;
 class Transform;
+class UIPointerEvent;
 class World;
 
 // The argument of a message sent by name: none, a text or a 32-bit integer.
@@ -76,6 +83,16 @@ public:
     virtual void OnAppQuit() {}
     virtual void OnColliderPressed() {}
     virtual void OnColliderReleased() {}
+    virtual void OnPointerEntered(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnPointerLeft(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnPointerPressed(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnPointerReleased(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnPointerClicked(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnDragArmed(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnDragBegan(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnDragged(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnDragEnded(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
+    virtual void OnScrolled(const std::shared_ptr<UIPointerEvent>& eventData) { (void)eventData; }
 
     // Cloning (object templates, Instantiate): CreateClone makes a fresh instance of the same
     // type (its default constructor), then CopyFieldsTo lets a component copy its own state

@@ -13,6 +13,7 @@
 
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/ResumableRoutine.h"
@@ -71,7 +72,7 @@ public:
     void Step(float realDelta);
     void Reset();
     void Quit();
-    int AddFrameCallback(std::function<void()> cb);
+    int AddFrameCallback(std::function<void()> cb, FrameSlot slot);
     void RemoveFrameCallback(int id);
     bool inFrame = false;
 
@@ -117,13 +118,14 @@ private:
     };
     struct FrameCallback {
         int id;
+        FrameSlot slot;
         std::function<void()> fn;
     };
 
     void RunHookList(ComponentList& list, void (SceneComponent::*hook)());
     void RunStarts();
     void RunPhysics();
-    void RunFrameCallbacks();
+    void RunFrameCallbacks(FrameSlot slot);
     void RunInvokes();
     void RunRoutines();
     void ResumeRoutine(RoutineEntry& e);

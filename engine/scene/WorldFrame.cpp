@@ -26,12 +26,14 @@ void World::Step(float realDelta) {
     Input::Get().BeginFrame();
     RunStarts();
     RunPhysics();
+    RunFrameCallbacks(FrameSlot::Event);
     RunHookList(frames_, &SceneComponent::OnFrame);
-    RunFrameCallbacks();
+    RunFrameCallbacks(FrameSlot::Update);
     RunInvokes();
     RunRoutines();
     RunContinuations();
     RunHookList(lates_, &SceneComponent::OnLateFrame);
+    RunFrameCallbacks(FrameSlot::Draw);
     ProcessDestroys();
     graveyard_.clear();
     starts_.Compact();
@@ -80,8 +82,8 @@ void World::RunPhysics() {
     }
 }
 
-int World::AddFrameCallback(std::function<void()> cb) {
-    frameCallbacks_.push_back({nextFrameCallback_, std::move(cb)});
+int World::AddFrameCallback(std::function<void()> cb, FrameSlot slot) {
+    frameCallbacks_.push_back({nextFrameCallback_, slot, std::move(cb)});
     return nextFrameCallback_++;
 }
 
@@ -90,8 +92,9 @@ void World::RemoveFrameCallback(int id) {
         if (f.id == id) f.fn = nullptr;  // erased after the walk
 }
 
-void World::RunFrameCallbacks() {
+void World::RunFrameCallbacks(FrameSlot slot) {
     for (size_t i = 0, n = frameCallbacks_.size(); i < n; ++i) {
+        if (frameCallbacks_[i].slot != slot) continue;
         auto fn = frameCallbacks_[i].fn;  // a copy: the callback may remove itself
         if (fn) Guard(fn);
     }

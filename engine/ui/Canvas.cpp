@@ -5,9 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
@@ -65,6 +67,41 @@ void Canvas::ApplyRootLayout() {
                                                   : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float unit = pixels.height > 0 ? viewHeight / (pixels.height / scaleFactor) : 1;
     Place(*t, ct->position() + ct->forward() * planeDistance, ct->rotation(), unit);
+}
+
+void Canvas::RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic) {
+    if (graphic->registeredWith_.lock().get() == this) return;
+    if (auto old = graphic->registeredWith_.lock()) old->UnregisterGraphic(*graphic);
+    graphic->registeredWith_ = std::static_pointer_cast<Canvas>(shared_from_this());
+    graphics_.push_back(graphic);
+}
+
+void Canvas::UnregisterGraphic(UIGraphic& graphic) {
+    std::erase_if(graphics_, [&](const std::weak_ptr<UIGraphic>& g) { return g.expired() || g.lock().get() == &graphic; });
+    graphic.depth_ = -1;
+}
+
+void Canvas::Draw() {
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    int next = 0;
+    o->VisitSubtree(false, [&](SceneObject& s) {
+        for (auto& c : s.components())
+            if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->registeredWith_.lock().get() == this) g->depth_ = next++;
+        return true;
+    });
+}
+
+void Canvas::OnEnabled() {
+    // Graphics enabled before their canvas came join it now.
+    for (auto& g : GetComponentsInChildren<UIGraphic>())
+        if (g->isActiveAndEnabled() && g->registeredWith_.expired() && g->canvas().get() == this) RegisterGraphic(g);
+    drawCallback_ = Player::Get().AddFrameCallback(shared_from_this(), [this] { Draw(); }, FrameSlot::Draw);
+}
+
+void Canvas::OnDisabled() {
+    Player::Get().RemoveFrameCallback(drawCallback_);
+    drawCallback_ = 0;
 }
 
 void Canvas::ForceUpdateCanvases() { ++ForcedUpdates(); }

@@ -2,12 +2,14 @@
 // A UI canvas: the root of a tree of UI graphics, with its sorting among other canvases.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {
 
 class Camera;
+class UIGraphic;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -35,6 +37,17 @@ public:
     // The display this canvas shows on.
     int displayIndex() const;
 
+    // The graphics registered with this canvas (enabled, with this as their nearest canvas),
+    // in registration order; entries of graphics released unregistered have expired.
+    const std::vector<std::weak_ptr<UIGraphic>>& graphics() const { return graphics_; }
+    void RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic);
+    void UnregisterGraphic(UIGraphic& graphic);
+    // Gives every registered graphic its depth: its place in the subtree's depth-first order.
+    void Draw();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     // Rebuilds layouts and graphics; nothing is laid out headless, so this only counts calls.
     static void ForceUpdateCanvases();
     static int ForcedUpdateCount();
@@ -45,6 +58,10 @@ public:
         c.sortingLayerName = sortingLayerName, c.sortingLayerID = sortingLayerID, c.scaleFactor = scaleFactor;
         c.planeDistance = planeDistance, c.worldCamera = worldCamera, c.targetDisplay = targetDisplay;
     }
+
+private:
+    std::vector<std::weak_ptr<UIGraphic>> graphics_;
+    int drawCallback_ = 0;
 };
 
 }  // namespace engine

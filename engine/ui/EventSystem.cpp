@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ std::shared_ptr<EventSystem> EventSystem::current() {
     return nullptr;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<UIRaycastHit>& raycastResults) const {
+void EventSystem::RaycastAll(const UIPointerEvent& eventData, std::vector<UIRaycastHit>& raycastResults) const {
     raycastResults.clear();
     for (auto& raycaster : FindObjectsOfType<UIRaycaster>())
         if (raycaster->isActiveAndEnabled()) raycaster->OnUIRaycast(eventData, raycastResults);
@@ -22,6 +23,18 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<UIRa
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.distance < b.distance;
     });
+}
+
+void EventSystem::OnEnabled() {
+    eventCallback_ = Player::Get().AddFrameCallback(shared_from_this(), [this] {
+        if (current().get() == this) module_.Process(*this);
+    }, FrameSlot::Event);
+}
+
+void EventSystem::OnDisabled() {
+    Player::Get().RemoveFrameCallback(eventCallback_);
+    eventCallback_ = 0;
+    module_.Clear();
 }
 
 }  // namespace engine

@@ -12,11 +12,8 @@ namespace engine {
 
 class Camera;
 class SceneObject;
+class UIPointerEvent;
 class UIRaycaster;
-
-struct PointerEventData {
-    Vector2 position;  // screen pixels, origin bottom left
-};
 
 struct UIRaycastHit {
     std::shared_ptr<SceneObject> gameObject;
@@ -34,10 +31,21 @@ struct UIRaycastHit {
 
 class UIRaycaster : public SceneComponent {
 public:
+    // Skip graphics turned away from the viewer.
+    bool ignoreReversedGraphics = true;
+    // The layers of physics objects that may block hits in front of a graphic; no physics
+    // world exists here, so nothing blocks.
+    int blockingMask = -1;
+
     // Appends this raycaster's hits for the event.
-    virtual void OnUIRaycast(const PointerEventData& eventData, std::vector<UIRaycastHit>& resultAppendList) = 0;
+    virtual void OnUIRaycast(const UIPointerEvent& eventData, std::vector<UIRaycastHit>& resultAppendList) = 0;
     // The camera through which pointer positions are converted; none for screen overlays.
     virtual std::shared_ptr<Camera> PointerCamera() const { return nullptr; }
+
+    void CopyFieldsTo(SceneComponent& clone) const override {
+        auto& c = static_cast<UIRaycaster&>(clone);
+        c.ignoreReversedGraphics = ignoreReversedGraphics, c.blockingMask = blockingMask;
+    }
 };
 
 }  // namespace engine

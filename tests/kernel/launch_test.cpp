@@ -161,7 +161,7 @@ TEST_F(Launch, FailedVersionCheckShowsTheRetryDialog) {
     }));
     EXPECT_TRUE(Logged("cdn 对比失败"));
     EXPECT_FALSE(Logged("JsEnv do jscode!"));
-    EXPECT_EQ(panel->confrimOKBtn->onClick.GetListenerCount(), 1);
+    EXPECT_EQ(panel->confrimOKBtn->onClick->GetListenerCount(), 1);
     // The server comes up; OK retries the check and the launch goes on.
     fs::create_directories(root_ / "no-cdn");
     fs::copy(kBuild / "demo-cdn", root_ / "no-cdn", fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Player.h"
 #include "engine/script/BindingBuilder.h"
 #include "kernel/AutoStaticCodeRegister.h"
 #include "kernel/tick/TickRunner.h"
@@ -30,6 +32,12 @@ const char* const kPrelude = R"JS(
   globalThis.frameAt = (s) => H.FrameAt(s);
   globalThis.advance = (ms) => H.Advance(ms);
   globalThis.setTimeScale = (s) => H.SetTimeScale(s);
+  globalThis.press = (x, y, id) => H.Press(x, y, id === undefined ? 0 : id);
+  globalThis.move = (x, y, id) => H.Move(x, y, id === undefined ? 0 : id);
+  globalThis.release = (id) => H.Release(id === undefined ? 0 : id);
+  globalThis.scroll = (dy) => H.Scroll(dy);
+  globalThis.key = (name, state) => H.Key(String(name), state === true || state === 'down');
+  globalThis.axis = (name, v) => H.Axis(String(name), v);
 })();
 )JS";
 
@@ -70,6 +78,12 @@ ScriptHarness::ScriptHarness(std::string scriptRoot, engine::ScriptEnv::Registra
                 .StaticMethod("FrameAt", [this](double s) { FrameAt(s); })
                 .StaticMethod("Advance", [this](double ms) { Advance(ms); })
                 .StaticMethod("SetTimeScale", [](float s) { engine::GameClock().SetTimeScale(s); })
+                .StaticMethod("Press", [](float x, float y, int32_t id) { engine::Input::Get().Press({x, y}, id); })
+                .StaticMethod("Move", [](float x, float y, int32_t id) { engine::Input::Get().Move({x, y}, id); })
+                .StaticMethod("Release", [](int32_t id) { engine::Input::Get().Release(id); })
+                .StaticMethod("Scroll", [](float dy) { engine::Input::Get().Scroll(dy); })
+                .StaticMethod("Key", [](std::string name, bool down) { engine::Input::Get().SetKey(std::move(name), down); })
+                .StaticMethod("Axis", [](std::string name, float v) { engine::Input::Get().SetAxis(std::move(name), v); })
                 .Build();
         });
     };
@@ -103,6 +117,8 @@ void ScriptHarness::FrameAt(double seconds) {
 }
 
 void ScriptHarness::Advance(double ms) {
+    // One frame of the frame driver, so injected input and the engine's hooks take effect.
+    engine::Player::Get().Step(static_cast<float>(ms / 1000.0));
     // Kept in double so that steps of 40 ms land on exact game times.
     FrameAt((scaledMs_ + ms * engine::GameClock().TimeScale()) / 1000.0);
 }

@@ -9,8 +9,13 @@
 //     test(name, fn)                        a check that fails when fn throws
 //     expectThrows(name, fn, textPart)      a check that fn throws an error containing textPart
 //     frameAt(seconds)                      sets game time, runs one tick-list pass and a frame
-//     advance(ms)                           moves game time on by ms times the time scale, then
-//                                           runs a pass and a frame like frameAt
+//     advance(ms)                           steps the frame driver one frame of ms (input injected
+//                                           since applies), sets game time on by ms times the time
+//                                           scale, then runs a pass and a frame like frameAt
+//     press(x, y[, id]), move(x, y[, id]), release([id])   pointer input (id 0 is also the mouse)
+//     scroll(dy), key(name, 'down'|'up'), axis(name, v)    wheel, keys and axes
+//                                           (all injected into the engine's input, applied at the
+//                                           next frame driver step)
 //     setTimeScale(s)                       the clock's time scale
 // `native` is the environment's native module; modules resolve against tests/scripts.
 #include <filesystem>

@@ -45,7 +45,7 @@ bool ContainsScreenPoint(const engine::UIGraphic& g, const engine::Camera* camer
 
 }  // namespace
 
-void UICustomGraphicRaycaster::OnUIRaycast(const engine::PointerEventData& eventData,
+void UICustomGraphicRaycaster::OnUIRaycast(const engine::UIPointerEvent& eventData,
                                            std::vector<engine::UIRaycastHit>& resultAppendList) {
     auto canvas = CanvasOf();
     if (!canvas || !canvas->sceneObject()) return;

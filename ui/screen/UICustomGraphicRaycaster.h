@@ -9,12 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycaster.h"
 
 class UICustomGraphicRaycaster : public engine::UIRaycaster {
 public:
     void OnCreated() override;
-    void OnUIRaycast(const engine::PointerEventData& eventData, std::vector<engine::UIRaycastHit>& resultAppendList) override;
+    void OnUIRaycast(const engine::UIPointerEvent& eventData, std::vector<engine::UIRaycastHit>& resultAppendList) override;
     // TargetCamera when set and alive; otherwise the canvas's event camera, which is then kept
     // in TargetCamera.
     std::shared_ptr<engine::Camera> PointerCamera() const override;

@@ -13,6 +13,9 @@
 #include "ui/screen/UICustomStandaloneNode.h"
 #include "ui/screen/UILocalizationComponent.h"
 #include "ui/screen/ImageFind.h"
+#include "ui/screen/DoubleClickButton.h"
+#include "ui/screen/LongClickButton.h"
+#include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
@@ -39,6 +42,12 @@ engine::BindingTable UIScreenBindings() {
         {"UICustomStandaloneNode", &Bind<UICustomStandaloneNode, UICustomStandaloneNode_Wrap>},
         {"UILocalizationComponent", &Bind<UILocalizationComponent, UILocalizationComponent_Wrap>},
         {"ImageFind", &Bind<ImageFind, ImageFind_Wrap>},
+        {"DoubleClickButton", &Bind<DoubleClickButton, DoubleClickButton_Wrap>},
+        {"DoubleClickButton.DoubleClickedEvent", &Bind<DoubleClickButton::DoubleClickedEvent, DoubleClickButton_DoubleClickedEvent_Wrap>},
+        {"LongClickButton", &Bind<LongClickButton, LongClickButton_Wrap>},
+        {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},
+        {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},
+        {"LongClickButton.LongClickEventEx", &Bind<LongClickButton::LongClickEventEx, LongClickButton_LongClickEventEx_Wrap>},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The binding classes of the UI root, the draw-model panel types, the entrance tween, the
-// effect depth and the marker components. Each is defined in its
+// The binding classes of the UI root, the long-press and double-click controls
+// (PressButtons_Wrap.cpp), the draw-model panel types, the entrance tween, the effect depth and
+// the marker components (MarkerComponents_Wrap.cpp). Each other one is defined in its
 // X_Wrap.cpp and listed with its script name in UIScreenBindings.cpp.
 #include "engine/script/BindingTable.h"
 
@@ -22,6 +23,12 @@ struct UICustomProgressBar_Wrap { static engine::TypeBindingInfo GetRegisterInfo
 struct UICustomStandaloneNode_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UILocalizationComponent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct ImageFind_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct DoubleClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct DoubleClickButton_DoubleClickedEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LongClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LongClickButton_LongClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LongClickButton_LongClickEventEx_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LongClickToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UICustomGraphicRaycaster_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelPanelVO_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

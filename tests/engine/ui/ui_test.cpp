@@ -32,7 +32,7 @@ TEST(UIButton, ClickOnlyWhenInteractable) {
     auto go = SceneObject::Create("Button");
     auto button = go->AddComponent<UIButton>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick->AddListener([&] { ++clicks; });
     button->Press();
     button->interactable = false;
     button->Press();
