@@ -35,19 +35,38 @@ std::string ExecutableDir() {
     return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
 }
 
+// Texts are built by appending: GCC 12 at -O3 misreads a literal put before a temporary string.
 std::string Joined(const auto& values) {
     std::string out;
-    for (const auto& v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (const auto& v : values) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(v);
+    }
     return out;
 }
 
 std::string VibrateLine(const engine::java::VibratorCall& c) {
     using Form = engine::java::VibratorCall::Form;
+    std::string line = "[vibrate] ";
     switch (c.form) {
-        case Form::Duration: return "[vibrate] " + std::to_string(c.milliseconds) + " ms";
+        case Form::Duration:
+            line += std::to_string(c.milliseconds);
+            line += " ms";
+            return line;
         case Form::Effect:
-            return "[vibrate] waveform " + Joined(c.timings) + " at " + Joined(c.amplitudes) + " repeat " + std::to_string(c.repeat);
-        case Form::Pattern: return "[vibrate] pattern " + Joined(c.timings) + " repeat " + std::to_string(c.repeat);
+            line += "waveform ";
+            line += Joined(c.timings);
+            line += " at ";
+            line += Joined(c.amplitudes);
+            line += " repeat ";
+            line += std::to_string(c.repeat);
+            return line;
+        case Form::Pattern:
+            line += "pattern ";
+            line += Joined(c.timings);
+            line += " repeat ";
+            line += std::to_string(c.repeat);
+            return line;
     }
     return "[vibrate]";
 }
