@@ -61,7 +61,11 @@ TEST_F(Analytics, TheFacadeStoreHoldsAThousandTextsPerNameAndAThousandNames) {
     ASSERT_NE(texts, nullptr);
     EXPECT_EQ(texts->size(), 1000u);
     EXPECT_EQ(texts->front(), "1");
-    for (int i = 0; i < 1000; ++i) Analysis::SendEvent("n" + std::to_string(i), "{}");
+    for (int i = 0; i < 1000; ++i) {
+        std::string name = "n";  // appended: GCC 12 at -O3 misreads a literal before a temporary
+        name += std::to_string(i);
+        Analysis::SendEvent(name, "{}");
+    }
     EXPECT_EQ(Analysis::cacheevent().NameCount(), 1000u);
     EXPECT_EQ(Analysis::cacheevent().Find("e"), nullptr);
     EXPECT_NE(Analysis::cacheevent().Find("n0"), nullptr);
