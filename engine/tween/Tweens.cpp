@@ -37,7 +37,11 @@ std::shared_ptr<Tween> StartValue(Target& target, const char* kind, std::functio
 // Keyframes of a shake: zero, then `segments - 1` offsets that turn by up to `randomness`
 // from the opposite of the last one, fading when asked, then zero again.
 std::vector<Vector3> ShakeKeys(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    const int segments = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)));
+    // Bounded: a script's duration or vibrato sets the number of keys, which no screen shows
+    // past a few thousand.
+    constexpr double kMaxSegments = 4096;
+    const double wanted = static_cast<double>(std::max(vibrato, 1)) * static_cast<double>(duration);
+    const int segments = static_cast<int>(std::lround(std::clamp(wanted, 2.0, kMaxSegments)));
     Random& random = Random::Shared();
     std::vector<Vector3> keys{Vector3::zero()};
     Vector3 direction = random.onUnitSphere();

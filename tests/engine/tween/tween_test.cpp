@@ -252,6 +252,11 @@ TEST_F(Tweening, ShakesAndPunchesReturnToTheStart) {
         }
     }
     EXPECT_EQ(paths[0], paths[1]);
+
+    // A script's enormous duration makes a bounded path, not an allocation without end.
+    auto huge = Tweens::ShakePosition(*t, 1e9f, {1, 1, 1}, 1000000);
+    ASSERT_TRUE(huge);
+    huge->Kill();
 }
 
 TEST_F(Tweening, RecordsKeepKindTargetAndSettings) {
