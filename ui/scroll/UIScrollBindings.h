@@ -1,0 +1,15 @@
+#pragma once
+// The binding classes of the scroll views and the text labels. Each is defined in its X_Wrap.cpp and listed with its
+// script name in UIScrollBindings.cpp.
+#include "engine/script/BindingTable.h"
+
+namespace engine {
+struct TypeBindingInfo;
+}
+
+namespace StaticBindings {
+
+// This folder's bound types.
+engine::BindingTable UIScrollBindings();
+
+}  // namespace StaticBindings
