@@ -1,6 +1,18 @@
 #include "engine/render/Material.h"
 
+#include "engine/scene/ResetSlot.h"
+
 namespace engine {
+
+const std::shared_ptr<Material>& Material::defaultUIMaterial() {
+    static ResetSlot<std::shared_ptr<Material>> material([] {
+        auto m = std::make_shared<Material>(Shader::Find("UI/Default"));
+        m->SetName("Default UI Material");
+        m->SetTexture("_MainTex", nullptr);
+        return m;
+    });
+    return *material;
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
