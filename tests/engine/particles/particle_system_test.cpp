@@ -281,7 +281,7 @@ TEST_F(ParticleSystemTest, AddingASystemAddsItsRenderer) {
     auto ps = Make(0);
     auto r = ps->renderer();
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->material, nullptr);
+    EXPECT_EQ(r->sharedMaterial(), nullptr);
     EXPECT_EQ(ps->gameObject()->GetComponents<engine::ParticleSystemRenderer>().size(), 1u);
     ParticleSystem loose;  // on no object
     EXPECT_EQ(loose.renderer(), nullptr);
