@@ -29,16 +29,7 @@ void RunByTypeScript(const std::string& path) {
     // The local wall clock follows the frames, so that a double tap's interval is the frames'.
     GameClock().SetUtcSource([] { return int64_t(1'700'000'000'000) + int64_t(GameClock().UnscaledTime() * 1000.0 + 0.5); });
     qmtest::MakePointerCanvas();
-    {
-        qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &Register);
-        try {
-            h.RunModule(path);
-        } catch (const ScriptException& e) {
-            ADD_FAILURE() << path << ": script error: " << e.Message() << "\n" << e.ScriptStack();
-        }
-        EXPECT_FALSE(h.Checks().empty()) << path << " made no checks";
-        for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << path << ": " << c.name << ": " << c.detail;
-    }
+    qmtest::ExpectScriptPasses(path, &Register);
     GameClock().SetUtcSource({});
     Player::Get().Reset();
 }
