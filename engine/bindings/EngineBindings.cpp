@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageGesture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPointerEvent.h"
@@ -73,6 +74,7 @@ engine::BindingTable EngineBindings() {
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
         {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
+        {"engine.ImageGesture", &Bind<engine::ImageGesture, engine_ImageGesture_Wrap>},
     };
     return table;
 }

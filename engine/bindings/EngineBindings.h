@@ -51,6 +51,8 @@ struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); 
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 // Particles, in EngineParticleBindings.cpp.
 struct engine_ParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// The finger-shape gesture, in EngineGestureBindings.cpp.
+struct engine_ImageGesture_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.
 engine::BindingTable EngineBindings();
