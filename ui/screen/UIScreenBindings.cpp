@@ -20,6 +20,7 @@
 #include "ui/screen/UICustomGraphicRaycaster.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
+#include "ui/screen/UIParticleSystem.h"
 #include "ui/screen/UIRoot.h"
 
 namespace StaticBindings {
@@ -50,6 +51,7 @@ engine::BindingTable UIScreenBindings() {
         {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},
         {"LongClickButton.LongClickEventEx", &Bind<LongClickButton::LongClickEventEx, LongClickButton_LongClickEventEx_Wrap>},
         {"FingerHelper", &Bind<FingerHelper, FingerHelper_Wrap>},
+        {"UIParticleSystem", &Bind<UIParticleSystem, UIParticleSystem_Wrap>},
     };
     return table;
 }

@@ -1,0 +1,3 @@
+#include "tests/support/ScriptHarness.h"
+
+QM_SCRIPT_TEST(UIScripts, FingerGesture, "ui/finger.js")
