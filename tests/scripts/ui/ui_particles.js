@@ -15,7 +15,7 @@ test('the UI particle graphic takes its system over and draws a quad per particl
   check('defaults', ui.fixedTime === true && ui.maxParticleCount === 15);
   check('the maximum capped', ps.maxParticles === 15, String(ps.maxParticles));
   check('no raycasts', ui.raycastTarget === false);
-  check('a texture to draw with', ui.mainTexture !== null);
+  check('the white texture to draw with', ui.mainTexture !== null && ui.mainTexture.width === 4);
   expectThrows('mainTexture is read-only', () => { 'use strict'; ui.mainTexture = null; });
 
   ui.maxParticleCount = 4;
