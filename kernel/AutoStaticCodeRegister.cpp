@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "kernel/BindingOrder.h"
 #include "kernel/KernelBindings.h"
+#include "motion/MotionBindings.h"
 #include "net/NetBindings.h"
 #include "platform/PlatformBindings.h"
 #include "resources/ResourcesBindings.h"
@@ -29,6 +30,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},
+        {"motion", MotionBindings()},
     };
 }
 

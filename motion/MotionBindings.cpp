@@ -1,11 +1,38 @@
 #include "motion/MotionBindings.h"
 
 #include "engine/script/Bind.h"
+#include "motion/BezierMoveInfo.h"
+#include "motion/BezierMovement.h"
+#include "motion/CustomBezierMoveToDestination.h"
+#include "motion/CustomMoveToDestination.h"
+#include "motion/CustomParticalLength.h"
+#include "motion/CustomPunch.h"
+#include "motion/CustomShake.h"
+#include "motion/CustomSpiralMoveToDestination.h"
+#include "motion/KobuCameraShake.h"
+#include "motion/KobuLocalRotation.h"
+#include "motion/KobuPositionLineMove.h"
+#include "motion/KobuSpriteBillBoard.h"
 
 namespace StaticBindings {
 
 engine::BindingTable MotionBindings() {
-    return {};
+    using engine::Bind;
+    static constexpr engine::BindingEntry table[] = {
+        {"CustomMoveToDestination", &Bind<CustomMoveToDestination, CustomMoveToDestination_Wrap>},
+        {"BezierMovement", &Bind<BezierMovement, BezierMovement_Wrap>},
+        {"BezierMoveInfo", &Bind<BezierMoveInfo, BezierMoveInfo_Wrap>},
+        {"CustomBezierMoveToDestination", &Bind<CustomBezierMoveToDestination, CustomBezierMoveToDestination_Wrap>},
+        {"CustomSpiralMoveToDestination", &Bind<CustomSpiralMoveToDestination, CustomSpiralMoveToDestination_Wrap>},
+        {"CustomShake", &Bind<CustomShake, CustomShake_Wrap>},
+        {"CustomPunch", &Bind<CustomPunch, CustomPunch_Wrap>},
+        {"CustomParticalLength", &Bind<CustomParticalLength, CustomParticalLength_Wrap>},
+        {"KobuCameraShake", &Bind<KobuCameraShake, KobuCameraShake_Wrap>},
+        {"KobuLocalRotation", &Bind<KobuLocalRotation, KobuLocalRotation_Wrap>},
+        {"KobuPositionLineMove", &Bind<KobuPositionLineMove, KobuPositionLineMove_Wrap>},
+        {"KobuSpriteBillBoard", &Bind<KobuSpriteBillBoard, KobuSpriteBillBoard_Wrap>},
+    };
+    return table;
 }
 
 }  // namespace StaticBindings

@@ -1,0 +1,27 @@
+#pragma once
+// What the movers share: their curves, held by reference so scripts and records can share and
+// replace them, the time fraction of a move, and the transform they move.
+#include <memory>
+
+#include "engine/math/AnimationCurve.h"
+
+namespace engine {
+class SceneComponent;
+class Transform;
+}  // namespace engine
+
+namespace motion {
+
+using CurveRef = std::shared_ptr<engine::AnimationCurve>;
+
+// The curve at `t`; NullReferenceException naming `what` when there is none.
+float Evaluate(const CurveRef& curve, float t, const char* what);
+// A copy for a cloned component, so the clone's curve edits stay its own.
+CurveRef CopyCurve(const CurveRef& curve);
+// elapsed / duration, where a duration that is not a number counts as 0: 0 / 0 (not a number)
+// at the first frame of a move without duration, then infinity.
+float TimeFraction(float elapsed, float duration);
+// The transform of the component's object; NullReferenceException for a component on no object.
+engine::Transform& TransformOf(const engine::SceneComponent& component);
+
+}  // namespace motion
