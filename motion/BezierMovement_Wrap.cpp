@@ -31,6 +31,7 @@ engine::TypeBindingInfo BezierMoveInfo_Wrap::GetRegisterInfo() {
 engine::TypeBindingInfo CustomBezierMoveToDestination_Wrap::GetRegisterInfo() {
     using T = CustomBezierMoveToDestination;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("DOMove", &T::DOMove)
         .Method("OnComplete", &T::OnComplete)

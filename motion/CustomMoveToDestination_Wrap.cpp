@@ -8,6 +8,7 @@ namespace StaticBindings {
 engine::TypeBindingInfo CustomMoveToDestination_Wrap::GetRegisterInfo() {
     using T = CustomMoveToDestination;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("DOMove", &T::DOMove)
         .Method("OnComplete", &T::OnComplete)

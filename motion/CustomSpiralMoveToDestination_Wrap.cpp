@@ -8,6 +8,7 @@ namespace StaticBindings {
 engine::TypeBindingInfo CustomSpiralMoveToDestination_Wrap::GetRegisterInfo() {
     using T = CustomSpiralMoveToDestination;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("DOMove", &T::DOMove)
         .Field("destinationPosition", &T::destinationPosition)

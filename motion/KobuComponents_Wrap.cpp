@@ -12,6 +12,7 @@ namespace StaticBindings {
 engine::TypeBindingInfo KobuCameraShake_Wrap::GetRegisterInfo() {
     using T = KobuCameraShake;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("ExecShake", &T::ExecShake)
         .Field("delay", &T::delay)
@@ -24,12 +25,17 @@ engine::TypeBindingInfo KobuCameraShake_Wrap::GetRegisterInfo() {
 
 engine::TypeBindingInfo KobuLocalRotation_Wrap::GetRegisterInfo() {
     using T = KobuLocalRotation;
-    return engine::BindingBuilder<T>().Constructor(engine::Overloads<T()>()).Field("eulerAngles", &T::eulerAngles).Build();
+    return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
+        .Constructor(engine::Overloads<T()>())
+        .Field("eulerAngles", &T::eulerAngles)
+        .Build();
 }
 
 engine::TypeBindingInfo KobuPositionLineMove_Wrap::GetRegisterInfo() {
     using T = KobuPositionLineMove;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Field("moveTime", &T::moveTime)
         .Field("once", &T::once)
@@ -38,7 +44,8 @@ engine::TypeBindingInfo KobuPositionLineMove_Wrap::GetRegisterInfo() {
 }
 
 engine::TypeBindingInfo KobuSpriteBillBoard_Wrap::GetRegisterInfo() {
-    return engine::BindingBuilder<KobuSpriteBillBoard>().Constructor(engine::Overloads<KobuSpriteBillBoard()>()).Build();
+    using T = KobuSpriteBillBoard;
+    return engine::BindingBuilder<T>().Base<engine::SceneComponent>().Constructor(engine::Overloads<T()>()).Build();
 }
 
 }  // namespace StaticBindings

@@ -8,7 +8,11 @@ namespace StaticBindings {
 
 engine::TypeBindingInfo CustomParticalLength_Wrap::GetRegisterInfo() {
     using T = CustomParticalLength;
-    return engine::BindingBuilder<T>().Constructor(engine::Overloads<T()>()).Field("Length", &T::Length).Build();
+    return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
+        .Constructor(engine::Overloads<T()>())
+        .Field("Length", &T::Length)
+        .Build();
 }
 
 }  // namespace StaticBindings

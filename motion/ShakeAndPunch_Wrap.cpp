@@ -9,6 +9,7 @@ namespace StaticBindings {
 engine::TypeBindingInfo CustomShake_Wrap::GetRegisterInfo() {
     using T = CustomShake;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("Execute", &T::Execute)
         .Field("pos_duration", &T::pos_duration)
@@ -25,6 +26,7 @@ engine::TypeBindingInfo CustomShake_Wrap::GetRegisterInfo() {
 engine::TypeBindingInfo CustomPunch_Wrap::GetRegisterInfo() {
     using T = CustomPunch;
     return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Method("Execute", &T::Execute)
         .Field("pos_duration", &T::pos_duration)
