@@ -6,6 +6,7 @@
 #include "motion/CustomBezierMoveToDestination.h"
 #include "motion/CustomMoveToDestination.h"
 #include "motion/CustomParticalLength.h"
+#include "motion/CustomParticalUV.h"
 #include "motion/CustomPunch.h"
 #include "motion/CustomShake.h"
 #include "motion/CustomSpiralMoveToDestination.h"
@@ -26,6 +27,7 @@ engine::BindingTable MotionBindings() {
         {"CustomSpiralMoveToDestination", &Bind<CustomSpiralMoveToDestination, CustomSpiralMoveToDestination_Wrap>},
         {"CustomShake", &Bind<CustomShake, CustomShake_Wrap>},
         {"CustomPunch", &Bind<CustomPunch, CustomPunch_Wrap>},
+        {"CustomParticalUV", &Bind<CustomParticalUV, CustomParticalUV_Wrap>},
         {"CustomParticalLength", &Bind<CustomParticalLength, CustomParticalLength_Wrap>},
         {"KobuCameraShake", &Bind<KobuCameraShake, KobuCameraShake_Wrap>},
         {"KobuLocalRotation", &Bind<KobuLocalRotation, KobuLocalRotation_Wrap>},

@@ -3,6 +3,7 @@
 
 #include "engine/script/BindingBuilder.h"
 #include "motion/CustomParticalLength.h"
+#include "motion/CustomParticalUV.h"
 
 namespace StaticBindings {
 
@@ -12,6 +13,16 @@ engine::TypeBindingInfo CustomParticalLength_Wrap::GetRegisterInfo() {
         .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Field("Length", &T::Length)
+        .Build();
+}
+
+engine::TypeBindingInfo CustomParticalUV_Wrap::GetRegisterInfo() {
+    using T = CustomParticalUV;
+    return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
+        .Constructor(engine::Overloads<T()>())
+        .Field("Tiling", &T::Tiling)
+        .Field("Offset", &T::Offset)
         .Build();
 }
 

@@ -4,9 +4,12 @@
 #include "engine/core/Clock.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Destroy.h"
 #include "engine/tween/TweenManager.h"
 #include "kernel/NativeGlobal.h"
+#include "motion/CustomParticalUV.h"
 #include "motion/KobuCameraShake.h"
 #include "motion/KobuLocalRotation.h"
 #include "motion/KobuPositionLineMove.h"
@@ -130,6 +133,43 @@ TEST_F(SmallComponents, BillboardCopiesPitchAndYawOfTheFaceCamera) {
     T().SetEulerAngles({5, 6, 7});
     Frame();
     ExpectNear(T().eulerAngles(), {5, 6, 7}, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallComponents, TextureScrollPushesOnlyChangesToTheRenderersOwnMaterial) {
+    auto renderer = obj->AddComponent<MeshRenderer>();
+    auto shared = std::make_shared<Material>(nullptr);
+    renderer->SetSharedMaterial(shared);
+    auto uv = obj->AddComponent<CustomParticalUV>();
+    Frame();
+    const auto& own = renderer->material();
+    ASSERT_NE(own, shared);
+    own->mainTextureScale = {5, 5};  // set elsewhere: an unchanged field pushes nothing
+    uv->Tiling = {1, 1};
+    Frame();
+    EXPECT_EQ(own->mainTextureScale, Vector2(5, 5));
+    uv->Tiling = {2, 2};
+    uv->Offset = {0.25f, 0};
+    Frame();
+    EXPECT_EQ(own->mainTextureScale, Vector2(2, 2));
+    EXPECT_EQ(own->mainTextureOffset, Vector2(0.25f, 0));
+    uv->Tiling = {1, 1};
+    Frame();
+    EXPECT_EQ(own->mainTextureScale, Vector2(1, 1));
+    EXPECT_EQ(own->mainTextureOffset, Vector2(0.25f, 0));
+    EXPECT_EQ(shared->mainTextureScale, Vector2(1, 1));
+    EXPECT_EQ(shared->mainTextureOffset, Vector2(0, 0));
+}
+
+TEST_F(SmallComponents, TextureScrollWithoutARendererDoesNothing) {
+    auto uv = obj->AddComponent<CustomParticalUV>();
+    uv->Tiling = {2, 2};
+    Frame();
+    Frame();
+    EXPECT_EQ(obj->GetComponent<Renderer>(), nullptr);
 }
 
 }  // namespace
