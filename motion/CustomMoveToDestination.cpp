@@ -7,6 +7,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SharedFrom.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "motion/MotionCurves.h"
@@ -74,6 +75,7 @@ void CustomMoveToDestination::OnFrame() {
 void CustomMoveToDestination::_Move() {
     motion::TransformOf(*this).SetPosition({0, 0, -6});
     DOMove();
+    if (auto particles = GetComponent<engine::ParticleSystem>()) particles->Play(true);
 }
 
 void CustomMoveToDestination::CopyFieldsTo(engine::SceneComponent& clone) const {

@@ -14,6 +14,7 @@
 #include "motion/KobuLocalRotation.h"
 #include "motion/KobuPositionLineMove.h"
 #include "motion/KobuSpriteBillBoard.h"
+#include "motion/ParticleTargetMove.h"
 
 namespace StaticBindings {
 
@@ -27,6 +28,7 @@ engine::BindingTable MotionBindings() {
         {"CustomSpiralMoveToDestination", &Bind<CustomSpiralMoveToDestination, CustomSpiralMoveToDestination_Wrap>},
         {"CustomShake", &Bind<CustomShake, CustomShake_Wrap>},
         {"CustomPunch", &Bind<CustomPunch, CustomPunch_Wrap>},
+        {"ParticleTargetMove", &Bind<ParticleTargetMove, ParticleTargetMove_Wrap>},
         {"CustomParticalUV", &Bind<CustomParticalUV, CustomParticalUV_Wrap>},
         {"CustomParticalLength", &Bind<CustomParticalLength, CustomParticalLength_Wrap>},
         {"KobuCameraShake", &Bind<KobuCameraShake, KobuCameraShake_Wrap>},

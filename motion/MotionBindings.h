@@ -16,6 +16,7 @@ struct CustomBezierMoveToDestination_Wrap { static engine::TypeBindingInfo GetRe
 struct CustomSpiralMoveToDestination_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct CustomShake_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct CustomPunch_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct ParticleTargetMove_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct CustomParticalUV_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct CustomParticalLength_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct KobuCameraShake_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

@@ -4,6 +4,7 @@
 #include "engine/script/BindingBuilder.h"
 #include "motion/CustomParticalLength.h"
 #include "motion/CustomParticalUV.h"
+#include "motion/ParticleTargetMove.h"
 
 namespace StaticBindings {
 
@@ -13,6 +14,22 @@ engine::TypeBindingInfo CustomParticalLength_Wrap::GetRegisterInfo() {
         .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<T()>())
         .Field("Length", &T::Length)
+        .Build();
+}
+
+engine::TypeBindingInfo ParticleTargetMove_Wrap::GetRegisterInfo() {
+    using T = ParticleTargetMove;
+    return engine::BindingBuilder<T>()
+        .Base<engine::SceneComponent>()
+        .Constructor(engine::Overloads<T()>())
+        .Method("Play", &T::Play)
+        .Field("speed", &T::speed)
+        .Field("delayTime", &T::delayTime)
+        .Field("originEmissionRate", &T::originEmissionRate)
+        .Field("isActive", &T::isActive)
+        .Field("speedAdd", &T::speedAdd)
+        .Field("speedAddDelta", &T::speedAddDelta)
+        .Field("oncePar", &T::oncePar)
         .Build();
 }
 

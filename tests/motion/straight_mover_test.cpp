@@ -3,6 +3,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/particles/ParticleSystem.h"
 #include "motion/CustomMoveToDestination.h"
 
 using namespace engine;
@@ -230,6 +231,25 @@ TEST_F(StraightMover, AMissingCurveRaisesFromTheFrameAndLeavesTheObject) {
 TEST_F(StraightMover, AnUnplacedComponentRaisesInsteadOfCrashing) {
     auto loose = std::make_shared<CustomMoveToDestination>();
     EXPECT_THROW(loose->DOMove(), NullReferenceException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StraightMover, MoveByNameStartsFromTheFixedPointAndPlaysTheParticles) {
+    auto ps = obj->AddComponent<ParticleSystem>();
+    ps->main().playOnStart = false;
+    ps->Stop();
+    mover->timeCurve = Linear();
+    ASSERT_TRUE(mover->CallMethod("_Move"));
+    EXPECT_TRUE(ps->isPlaying());
+    Frame();
+    ExpectNear(Pos(), {0, 0, -6});
+    ASSERT_TRUE(mover->CallMethod("_Stop"));
+    Frames(8);
+    ExpectNear(Pos(), {0, 0, -6});
+    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace
