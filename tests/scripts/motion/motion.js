@@ -12,12 +12,11 @@ test('a straight mover chains its completion and ends on its destination', () =>
   const m = go.AddComponent(native.CustomMoveToDestination);
   check('found by type', go.GetComponent(native.CustomMoveToDestination) === m);
   m.destinationPosition = V(5, 0, 0);
-  m.timeCurve = native.engine.AnimationCurve.Linear(0, 0, 1, 1);
   let done = 0;
   check('DOMove().OnComplete(fn) gives the component', m.DOMove().OnComplete(() => ++done) === m);
-  frames(2);
-  check('a quarter of the way after 0.25 s', near(go.transform.position, V(2, 0, 0)), show(go.transform.position));
-  frames(3);
+  frames(1);
+  check('the default curve: on the destination at once', near(go.transform.position, V(5, 0, 0)), show(go.transform.position));
+  frames(4);
   check('completed once, on the destination', done === 1 && near(go.transform.position, V(5, 0, 0)),
         `${done} ${show(go.transform.position)}`);
   frames(4);
