@@ -1,7 +1,7 @@
 // One frame of 10,000 movers on root objects (4,000 straight ones with a linear time curve,
 // 4,000 Bezier ones with the default record, 2,000 spirals) through Player::Step, against a
-// plain loop over arrays doing the same maths and writing the same positions, scales and
-// rotations. Each iteration times both back to back, so a change of machine load falls on
+// plain loop over arrays doing the same maths on the same curves and writing the same
+// positions, scales and rotations. Each iteration times both back to back, so a change of machine load falls on
 // both; ratio = frame time / plain loop time.
 #include <benchmark/benchmark.h>
 
@@ -94,14 +94,18 @@ struct Plain {
         float time = 0;
     };
     engine::AnimationCurve linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    BezierMoveInfo info;
+    // The pace and scale curves: one pair for all, or a pair per mover, as the movers have them.
+    std::vector<engine::AnimationCurve> paces, scales_;
     std::vector<Straight> straight;
     std::vector<Bezier> bezier;
     std::vector<Spiral> spiral;
     std::vector<Vector3> positions, scales;
     std::vector<engine::Quaternion> rotations;
 
-    Plain() {
+    explicit Plain(bool sharedCurves) {
+        const BezierMoveInfo defaults;
+        paces.assign(sharedCurves ? 1 : kBezier, *defaults.speedCurve);
+        scales_.assign(sharedCurves ? 1 : kBezier, *defaults.scaleCurve);
         for (int i = 0; i < kStraight; ++i) straight.push_back({Start(i), Destination(i)});
         for (int i = 0; i < kBezier; ++i) bezier.emplace_back(Start(i), Destination(i));
         for (int i = 0; i < kSpiral; ++i) spiral.push_back({Start(i)});
@@ -121,7 +125,8 @@ struct Plain {
         for (size_t i = 0; i < bezier.size(); ++i) {
             auto& b = bezier[i];
             const float t = b.time / b.total;
-            const float u = info.speedCurve->Evaluate(t), k = info.scaleCurve->Evaluate(t);
+            const size_t c = paces.size() == 1 ? 0 : i;
+            const float u = paces[c].Evaluate(t), k = scales_[c].Evaluate(t);
             const float u2 = u * u, u3 = u2 * u;
             positions[at++] = b.p0 + b.b * u2 + b.a * u3 + b.c * u;
             scales[i] = {k, k, k};
@@ -148,7 +153,7 @@ double SecondsFor(F&& f) {
 void BM_MoversFrameVsPlainLoop(benchmark::State& state) {
     std::vector<std::shared_ptr<engine::SceneObject>> keep;
     Populate(keep, state.range(0) != 0);
-    Plain plain;
+    Plain plain(state.range(0) != 0);
     auto& player = engine::Player::Get();
     double frameSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
