@@ -29,7 +29,7 @@ void ParticleTargetMove::Play(Vector3 position, int32_t count) {
     CancelInvoke("setActive");  // a pull still waiting belongs to the emission this one replaces
     Invoke("setActive", delayTime + 0.01f);
     if (!engine::IsAlive(par)) Attach(GetComponent<engine::ParticleSystem>());
-    if (!par) throw engine::NullReferenceException("ParticleTargetMove: no particle system on " + sceneObject()->GetName());
+    if (!par) throw engine::NullReferenceException("ParticleTargetMove: no particle system on the object");
     auto& emission = par->emission();
     if (!oncePar) {
         emission.SetRateOverTimeMultiplier(originEmissionRate);
