@@ -24,7 +24,9 @@ engine::TypeBindingInfo BezierMoveInfo_Wrap::GetRegisterInfo() {
         .Field("startHeight", &T::startHeight)
         .Field("destHeight", &T::destHeight)
         .Field("destinationPosition", &T::destinationPosition)
+        .Field("speedCurve", &T::speedCurve)
         .Field("speed", &T::speed)
+        .Field("scaleCurve", &T::scaleCurve)
         .Build();
 }
 

@@ -16,8 +16,10 @@ engine::TypeBindingInfo CustomMoveToDestination_Wrap::GetRegisterInfo() {
         .Property("useSpeed", &T::useSpeed, &T::SetUseSpeed)
         .Field("destinationPosition", &T::destinationPosition)
         .Field("_useTime", &T::_useTime)
+        .Field("timeCurve", &T::timeCurve)
         .Field("totalTime", &T::totalTime)
         .Field("_useSpeed", &T::_useSpeed)
+        .Field("speedCurve", &T::speedCurve)
         .Field("speed", &T::speed)
         .Build();
 }

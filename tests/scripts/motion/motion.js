@@ -4,6 +4,7 @@ const native = require('native');
 const V = (x, y, z) => new native.engine.Vector3(x, y, z);
 const near = (a, b, eps = 1e-3) => Math.abs(a.x - b.x) < eps && Math.abs(a.y - b.y) < eps && Math.abs(a.z - b.z) < eps;
 const show = (v) => `(${v.x}, ${v.y}, ${v.z})`;
+const linear = () => new native.engine.AnimationCurve(new native.engine.Keyframe(0, 0, 1, 1), new native.engine.Keyframe(1, 1, 1, 1));
 const frames = (n, ms = 250) => { for (let i = 0; i < n; ++i) advance(ms); };
 
 test('a straight mover chains its completion and ends on its destination', () => {
@@ -17,6 +18,15 @@ test('a straight mover chains its completion and ends on its destination', () =>
   frames(1);
   check('the default curve: on the destination at once', near(go.transform.position, V(5, 0, 0)), show(go.transform.position));
   frames(4);
+  check('completed once', done === 1);
+  done = 0;
+  go.transform.position = V(1, 0, 0);
+  m.timeCurve = linear();
+  check('the curve field holds what the script set', m.timeCurve.Evaluate(0.5) === 0.5);
+  m.DOMove();
+  frames(2);
+  check('a quarter of the way after 0.25 s', near(go.transform.position, V(2, 0, 0)), show(go.transform.position));
+  frames(3);
   check('completed once, on the destination', done === 1 && near(go.transform.position, V(5, 0, 0)),
         `${done} ${show(go.transform.position)}`);
   frames(4);
@@ -40,12 +50,21 @@ test('a Bezier move and the curve itself', () => {
   info.startHeight = 1;
   mover.movementInfo = [info];
   let done = 0;
+  check('the default pace curve eases from 0 to 1', info.speedCurve.Evaluate(0) === 0 && info.speedCurve.Evaluate(1) === 1);
+  info.scaleCurve = new native.engine.AnimationCurve(new native.engine.Keyframe(0, 2), new native.engine.Keyframe(1, 1));
   mover.DOMove(0, V(2, 0, 0)).OnComplete(() => ++done);
+  frames(1);
+  check('the scale curve scales the object', near(go.transform.localScale, V(2, 2, 2)), show(go.transform.localScale));
+  frames(8);
   check('the record takes the destination', near(info.destinationPosition, V(2, 0, 0)));
-  frames(9);
   check('completed after 2 s on the destination', done === 1 && near(go.transform.position, V(2, 0, 0)),
         `${done} ${show(go.transform.position)}`);
   expectThrows('an index past the list', () => mover.DOMove(1, V(0, 0, 0)), 'native exception:');
+  info.speedCurve = null;
+  check('a curve field takes null', info.speedCurve === null);
+  mover.DOMove(0, V(0, 0, 0));
+  frames(2);  // each frame's hook raises, and the frame logs it
+  check('without a pace curve the object stays', near(go.transform.position, V(2, 0, 0)), show(go.transform.position));
 });
 
 test('a spiral turns an unrotated object', () => {
