@@ -141,3 +141,21 @@ test('texture scroll and the length marker', () => {
   len.Length = 3.5;
   check('Length', len.Length === 3.5);
 });
+
+test('particle attraction plays a burst and starts its pull after the delay', () => {
+  const fx = new native.engine.SceneObject('burst');
+  const ps = fx.AddComponent(native.engine.ParticleSystem);
+  const pull = fx.AddComponent(native.ParticleTargetMove);
+  check('defaults', Math.abs(pull.speed - 0.1) < 1e-6 && pull.delayTime === 1 && pull.speedAddDelta === 2 &&
+        pull.isActive === false && pull.oncePar === false);
+  check('the rate read at creation', pull.originEmissionRate === 10, `${pull.originEmissionRate}`);
+  pull.delayTime = 0.5;
+  pull.Play(V(0, 0, 0), 4);
+  check('stopped, then four emitted', ps.particleCount === 4, `${ps.particleCount}`);
+  frames(2);
+  check('not yet pulling', pull.isActive === false);
+  frames(1);
+  check('pulling once 0.51 s have passed', pull.isActive === true);
+  frames(1);
+  check('the pull gathers speed', Math.abs(pull.speedAdd - 0.5) < 1e-5, `${pull.speedAdd}`);
+});
