@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SharedFrom.h"
 #include "engine/scene/Transform.h"
+#include "motion/ComponentTransform.h"
+#include "motion/MotionCurves.h"
 
 using engine::Vector3;
 

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "motion/ComponentTransform.h"
 #include "motion/MotionCurves.h"
 
 using engine::Vector3;

@@ -1,7 +1,7 @@
 #include "motion/CustomPunch.h"
 
 #include "engine/tween/Tweens.h"
-#include "motion/MotionCurves.h"
+#include "motion/ComponentTransform.h"
 
 void CustomPunch::Execute() {
     engine::Transform& t = motion::TransformOf(*this);

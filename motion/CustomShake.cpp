@@ -1,7 +1,7 @@
 #include "motion/CustomShake.h"
 
 #include "engine/tween/Tweens.h"
-#include "motion/MotionCurves.h"
+#include "motion/ComponentTransform.h"
 
 void CustomShake::Execute() {
     engine::Transform& t = motion::TransformOf(*this);

@@ -7,7 +7,7 @@
 #include "engine/core/SharedFrom.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
-#include "motion/MotionCurves.h"
+#include "motion/ComponentTransform.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Transform.h"
-#include "motion/MotionCurves.h"
+#include "motion/ComponentTransform.h"
 
 void KobuPositionLineMove::OnStarted() {
     startMoveTime = engine::GameClock().Time();

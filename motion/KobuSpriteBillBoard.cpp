@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "kernel/NativeGlobal.h"
-#include "motion/MotionCurves.h"
+#include "motion/ComponentTransform.h"
 
 void KobuSpriteBillBoard::OnFrame() {
     const auto& camera = NativeGlobal::faceCamera;

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Exception.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 
 namespace motion {
 
@@ -17,11 +15,5 @@ float Evaluate(const CurveRef& curve, float t, const char* what) {
 CurveRef CopyCurve(const CurveRef& curve) { return curve ? std::make_shared<engine::AnimationCurve>(*curve) : nullptr; }
 
 float TimeFraction(float elapsed, float duration) { return elapsed / (std::isnan(duration) ? 0.0f : duration); }
-
-engine::Transform& TransformOf(const engine::SceneComponent& component) {
-    engine::SceneObject* o = component.sceneObject();
-    if (!o) throw engine::NullReferenceException("the component is on no scene object");
-    return *o->transformPtr();
-}
 
 }  // namespace motion

@@ -1,14 +1,9 @@
 #pragma once
 // What the movers share: their curves, held by reference so scripts and records can share and
-// replace them, the time fraction of a move, and the transform they move.
+// replace them, and the time fraction of a move.
 #include <memory>
 
 #include "engine/math/AnimationCurve.h"
-
-namespace engine {
-class SceneComponent;
-class Transform;
-}  // namespace engine
 
 namespace motion {
 
@@ -21,7 +16,5 @@ CurveRef CopyCurve(const CurveRef& curve);
 // elapsed / duration, where a duration that is not a number counts as 0: 0 / 0 (not a number)
 // at the first frame of a move without duration, then infinity.
 float TimeFraction(float elapsed, float duration);
-// The transform of the component's object; NullReferenceException for a component on no object.
-engine::Transform& TransformOf(const engine::SceneComponent& component);
 
 }  // namespace motion
