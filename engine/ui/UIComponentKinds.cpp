@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/UIGraphic.h"
@@ -29,6 +30,12 @@ uint32_t UIKindsOf(const SceneComponent& c) {
     const bool shared = !type->make && type->hooks == kHookAll && type->pointerHooks == kPointerHookAll;
     if (shared) return Test(c);
     return CanvasUpdateRegistry::instance().KindsOf(type, [&] { return Test(c); });
+}
+
+SceneComponent* FirstOfKind(const SceneObject& o, uint32_t kind) {
+    for (auto& c : o.components())
+        if (UIKindsOf(*c) & kind) return c.get();
+    return nullptr;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class SceneComponent;
+class SceneObject;
 
 enum UIKind : uint32_t {
     kUIKindGraphic = 1u << 0,
@@ -18,5 +19,7 @@ enum UIKind : uint32_t {
 };
 
 uint32_t UIKindsOf(const SceneComponent& component);
+// The first component of the object that plays `kind` (cast it to that kind's class), or null.
+SceneComponent* FirstOfKind(const SceneObject& object, uint32_t kind);
 
 }  // namespace engine

@@ -102,10 +102,8 @@ void UIGraphic::UpdateGeometry() {
 }
 
 const UIRect* UIGraphic::rectangle() const {
-    if (SceneObject* o = sceneObject())
-        for (auto& c : o->components())
-            if (UIKindsOf(*c) & kUIKindRect) return static_cast<const UIRect*>(c.get());
-    return nullptr;
+    SceneObject* o = sceneObject();
+    return o ? static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect)) : nullptr;
 }
 
 void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
