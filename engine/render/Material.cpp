@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::shared_ptr<Material> Material::Clone() const {
+    auto m = std::make_shared<Material>(shader_);
+    m->floats_ = floats_, m->colors_ = colors_, m->textures_ = textures_;
+    m->renderQueue = renderQueue;
+    m->SetName(GetName() + " (Instance)");
+    return m;
+}
+
 const std::shared_ptr<Material>& Material::defaultUIMaterial() {
     static ResetSlot<std::shared_ptr<Material>> material([] {
         auto m = std::make_shared<Material>(Shader::Find("UI/Default"));
