@@ -14,6 +14,7 @@ engine::TypeBindingInfo UICustomGraphicRaycaster_Wrap::GetRegisterInfo() {
         r.OnUIRaycast(*eventData, results->items);
     };
     return engine::BindingBuilder<R>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<R()>())
         // Declared as a set so that its arguments are checked by count and kind.
         .OverrideMethod("OnUIRaycast", raycast)

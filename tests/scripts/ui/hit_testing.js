@@ -104,6 +104,7 @@ test('the one-hit raycaster reports the deepest graphic and checks its arguments
   check('its depth', hit.depth === 1, hit.depth);
   check('overlay: distance 0', hit.distance === 0);
   check('no camera', raycaster.PointerCamera === null && raycaster.TargetCamera === null);
+  check('a component of the panel', raycaster.gameObject === panel && panel.GetComponent(UICustomGraphicRaycaster) === raycaster);
   raycaster.OnUIRaycast(eventAt(860, 900), hits);
   check('appended after', hits.Count === 2 && hits.get_Item(1).gameObject === back && hits.get_Item(1).index === 1);
   expectThrows('no arguments', () => raycaster.OnUIRaycast(), 'invalid arguments to OnUIRaycast');
