@@ -1,6 +1,7 @@
 #include "motion/MotionBindings.h"
 
 #include "engine/script/Bind.h"
+#include "motion/AnimationUtil.h"
 #include "motion/BezierMoveInfo.h"
 #include "motion/BezierMovement.h"
 #include "motion/CustomBezierMoveToDestination.h"
@@ -15,6 +16,10 @@
 #include "motion/KobuPositionLineMove.h"
 #include "motion/KobuSpriteBillBoard.h"
 #include "motion/ParticleTargetMove.h"
+#include "motion/TimelineComp.h"
+#include "motion/TweenConfig.h"
+#include "motion/TweenExtention.h"
+#include "motion/TweenPathUtil.h"
 
 namespace StaticBindings {
 
@@ -35,6 +40,12 @@ engine::BindingTable MotionBindings() {
         {"KobuLocalRotation", &Bind<KobuLocalRotation, KobuLocalRotation_Wrap>},
         {"KobuPositionLineMove", &Bind<KobuPositionLineMove, KobuPositionLineMove_Wrap>},
         {"KobuSpriteBillBoard", &Bind<KobuSpriteBillBoard, KobuSpriteBillBoard_Wrap>},
+        {"AnimationUtil", &Bind<AnimationUtil, AnimationUtil_Wrap>},
+        {"TweenPathUtil", &Bind<TweenPathUtil, TweenPathUtil_Wrap>},
+        {"TimelineComp", &Bind<TimelineComp, TimelineComp_Wrap>},
+        {"TweenConfig", &Bind<TweenConfig, TweenConfig_Wrap>},
+        {"TweenExtention", &Bind<TweenExtention, TweenExtention_Wrap>},
+        {"TweenAwaiter", &Bind<TweenAwaiter, TweenAwaiter_Wrap>},
     };
     return table;
 }
