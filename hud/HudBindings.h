@@ -12,4 +12,15 @@ namespace StaticBindings {
 // This folder's bound types.
 engine::BindingTable HudBindings();
 
+struct HUDBaseContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDBaseMesh_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDBloodContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDBloodQuad_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDManager_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDQuad_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDSkipContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDSpriteContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct SkipMotionCurveData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct SkipMotionCurveScriptable_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 }  // namespace StaticBindings
