@@ -12,6 +12,7 @@
 #include "hud/HUDBloodContent.h"
 #include "hud/HUDSkipContent.h"
 #include "hud/HUDSpriteContent.h"
+#include "hud/HUDTextContent.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ void HUDBaseMesh::AddMeshRenderer(std::shared_ptr<engine::Texture> texture, int3
     m->SetColor("_Color", engine::Color(1, 1, 1, 1));
 }
 
+void HUDBaseMesh::AddMeshRenderer(std::shared_ptr<engine::Font> font, int32_t sortingOrder) {
+    AttachRenderer(sortingOrder);
+    meshRenderer_->SetSharedMaterial(font ? font->material() : nullptr);
+}
+
 template <class K>
 std::shared_ptr<K> HUDBaseMesh::Temporary() {
     ThrowIfDestroyed();
@@ -99,6 +105,7 @@ std::shared_ptr<K> HUDBaseMesh::Temporary() {
 
 std::shared_ptr<HUDSkipContent> HUDBaseMesh::GetSkipTemporary() { return Temporary<HUDSkipContent>(); }
 std::shared_ptr<HUDBloodContent> HUDBaseMesh::GetBloodTemporary() { return Temporary<HUDBloodContent>(); }
+std::shared_ptr<HUDTextContent> HUDBaseMesh::GetTextTemporary() { return Temporary<HUDTextContent>(); }
 std::shared_ptr<HUDSpriteContent> HUDBaseMesh::GetSpriteTemporary() { return Temporary<HUDSpriteContent>(); }
 
 void HUDBaseMesh::AppendContent(ContentPtr content) {

@@ -32,6 +32,7 @@ class HUDBaseContent;
 class HUDSkipContent;
 class HUDBloodContent;
 class HUDSpriteContent;
+class HUDTextContent;
 
 class HUDBaseMesh : public engine::Object {
 public:
@@ -48,11 +49,13 @@ public:
     // The renderer: its own material with the shader "Sprites/Default", the texture and white;
     // or the font's material, shared with the font. No shadows, no probes.
     void AddMeshRenderer(std::shared_ptr<engine::Texture> texture, int32_t sortingOrder);
+    void AddMeshRenderer(std::shared_ptr<engine::Font> font, int32_t sortingOrder);
 
     // An item of that kind whose parent mesh is this one: the pool's oldest when it is of that
     // kind (one of another kind is dropped), else a new one. Not live until AppendContent.
     std::shared_ptr<HUDSkipContent> GetSkipTemporary();
     std::shared_ptr<HUDBloodContent> GetBloodTemporary();
+    std::shared_ptr<HUDTextContent> GetTextTemporary();
     std::shared_ptr<HUDSpriteContent> GetSpriteTemporary();
     void AppendContent(ContentPtr content);
     // Out of the live list (first occurrence), cleared, into the pool.

@@ -5,6 +5,7 @@
 #include "hud/HUDBloodContent.h"
 #include "hud/HUDSkipContent.h"
 #include "hud/HUDSpriteContent.h"
+#include "hud/HUDTextContent.h"
 
 namespace StaticBindings {
 
@@ -17,8 +18,10 @@ engine::TypeBindingInfo HUDBaseMesh_Wrap::GetRegisterInfo() {
     return engine::BindingBuilder<M>()
         .Constructor(engine::Overloads<Ctor>(engine::Defaults{M::kDefaultVerts}))
         .Method("AddMeshRenderer", static_cast<void (M::*)(std::shared_ptr<engine::Texture>, int32_t)>(&M::AddMeshRenderer))
+        .Method("AddMeshRenderer", static_cast<void (M::*)(std::shared_ptr<engine::Font>, int32_t)>(&M::AddMeshRenderer))
         .Method("GetSkipTemporary", &M::GetSkipTemporary)
         .Method("GetBloodTemporary", &M::GetBloodTemporary)
+        .Method("GetTextTemporary", &M::GetTextTemporary)
         .Method("GetSpriteTemporary", &M::GetSpriteTemporary)
         .Method("ReleaseTemporary", &M::ReleaseTemporary)
         .Method("AppendContent", &M::AppendContent)

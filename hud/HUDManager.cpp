@@ -76,6 +76,17 @@ void HUDManager::CreateBloodMesh(const std::string& texturePath, int32_t sorting
     CreateFromAtlas(kBlood, texturePath, sortingOrder, std::move(callback));
 }
 
+void HUDManager::CreateTextMesh(const std::string& fontPath, int32_t sortingOrder, OnCreateMeshComplete callback) {
+    if (_textMesh) {
+        if (callback) callback();
+        return;
+    }
+    if (!BeginCreation(kText, fontPath, sortingOrder, std::move(callback))) return;
+    uint64_t id = creations_[kText]->id;
+    ResourceManager()->LoadFontAsync(fontPath,
+                                     engine::BindWeak(Self(), [id](HUDManager& m, std::shared_ptr<engine::Font> f) { m.OnFontLoaded(id, std::move(f)); }));
+}
+
 HUDManager::MeshPtr HUDManager::NewMesh(const char* name) {
     return std::make_shared<HUDBaseMesh>(gameObject(), _sceneCamera, _camera, name, kMeshVerts);
 }
@@ -96,6 +107,16 @@ void HUDManager::OnAtlasLoaded(Kind kind, uint64_t id, const AtlasInfoPtr& atlas
     if (!pending || pending->id != id || !pending->mesh || pending->mesh != MeshOf(kind) || !atlas) return;
     pending->mesh->ShareSpriteMap(std::shared_ptr<HUDBaseMesh::SpriteMap>(atlas, &atlas->GetSpriteMap()));
     Complete(kind);
+}
+
+void HUDManager::OnFontLoaded(uint64_t id, std::shared_ptr<engine::Font> font) {
+    auto& pending = creations_[kText];
+    if (!pending || pending->id != id) return;  // replaced meanwhile: dropped
+    auto mesh = NewMesh("TextMesh");
+    _textMesh = mesh;
+    mesh->AddMeshRenderer(font, pending->sortingOrder);
+    mesh->font = std::move(font);
+    Complete(kText);
 }
 
 void HUDManager::Complete(Kind kind) {

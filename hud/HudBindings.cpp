@@ -6,6 +6,7 @@
 #include "hud/HUDManager.h"
 #include "hud/HUDSkipContent.h"
 #include "hud/HUDSpriteContent.h"
+#include "hud/HUDTextContent.h"
 #include "hud/SkipMotionCurveScriptable.h"
 
 namespace StaticBindings {
@@ -21,6 +22,7 @@ engine::BindingTable HudBindings() {
         {"HUDQuad", &Bind<HUDQuad, HUDQuad_Wrap>},
         {"HUDSkipContent", &Bind<HUDSkipContent, HUDSkipContent_Wrap>},
         {"HUDSpriteContent", &Bind<HUDSpriteContent, HUDSpriteContent_Wrap>},
+        {"HUDTextContent", &Bind<HUDTextContent, HUDTextContent_Wrap>},
         {"SkipMotionCurveData", &Bind<SkipMotionCurveData, SkipMotionCurveData_Wrap>},
         {"SkipMotionCurveScriptable", &Bind<SkipMotionCurveScriptable, SkipMotionCurveScriptable_Wrap>},
     };

@@ -19,6 +19,7 @@ struct HUDBloodQuad_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct HUDManager_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct HUDQuad_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct HUDSkipContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct HUDTextContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct HUDSpriteContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct SkipMotionCurveData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct SkipMotionCurveScriptable_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
