@@ -41,10 +41,7 @@ void HUDBaseContent::CheckBuffers(size_t vertices, size_t indices) const {
         throw engine::IndexOutOfRangeException("the HUD item's buffers are shorter than its quads need");
 }
 
-HUDQuad& HUDBaseContent::QuadAt(size_t i) const {
-    if (!quads[i]) throw engine::NullReferenceException("the HUD item's quads hold a null entry");
-    return *quads[i];
-}
+void HUDBaseContent::ThrowNullQuad() { throw engine::NullReferenceException("the HUD item's quads hold a null entry"); }
 
 void HUDBaseContent::SetCurveData(std::shared_ptr<SkipMotionCurveData> data) {
     if (!data) throw engine::NullReferenceException("the curve set is null");
@@ -142,6 +139,12 @@ void HUDBaseContent::DrawBuffer() {
     if (n == 0) return;
     CheckBuffers(4 * n, 6 * n);
     int32_t b = _renderVertBeginIndex;
+    engine::Vector3* pv = verts.data();
+    engine::Vector2* pu = uvs.data();
+    engine::Color32* pc = color32.data();
+    int32_t* pt = triangles.data();
+    const engine::Color32 colour(255, 255, 255, alpha);
+    const float dx = v_axial.x, dy = v_axial.y;
     for (size_t i = 0; i < n; ++i) {
         HUDQuad& q = QuadAt(i);
         q.SetScale(scale);
@@ -150,12 +153,12 @@ void HUDBaseContent::DrawBuffer() {
         if (uv.size() < 4) throw engine::IndexOutOfRangeException("a HUD sprite has fewer than four UVs");
         size_t j = 4 * i;
         for (size_t k = 0; k < 4; ++k) {
-            verts[j + k] = engine::Vector3(c[k].x + v_axial.x, c[k].y - v_axial.y, 0);
-            uvs[j + k] = uv[k];
-            color32[j + k] = engine::Color32(255, 255, 255, alpha);
+            pv[j + k] = engine::Vector3(c[k].x + dx, c[k].y - dy, 0);
+            pu[j + k] = uv[k];
+            pc[j + k] = colour;
         }
         auto v = static_cast<int32_t>(j) + b;
-        int32_t* t = &triangles[6 * i];
+        int32_t* t = pt + 6 * i;
         t[0] = v, t[1] = v + 1, t[2] = v + 2, t[3] = v + 2, t[4] = v + 1, t[5] = v + 3;
     }
     _vertUsedNum = _uvUsedNum = _color32UsedNum = static_cast<int32_t>(4 * n);

@@ -93,7 +93,11 @@ protected:
     // Blanks the vertices (4 each) and indices (6 each) of quad slots [fromQuad, toQuad).
     void BlankQuadSlots(size_t fromQuad, size_t toQuad);
     // The laid-out quad list entry, or NullReferenceException for a null one.
-    HUDQuad& QuadAt(size_t i) const;
+    HUDQuad& QuadAt(size_t i) const {
+        if (!quads[i]) ThrowNullQuad();
+        return *quads[i];
+    }
+    [[noreturn]] static void ThrowNullQuad();
 
     std::weak_ptr<HUDBaseMesh> _parentMesh;  // borrowed: the mesh owns its items
     std::shared_ptr<SkipMotionCurveData> _curveData;

@@ -23,10 +23,13 @@ void GrowTo(V& v, size_t n, const typename V::value_type& fill = {}) {
     if (v.size() < n) v.resize(n, fill);
 }
 
+[[noreturn]] void ThrowOutside(const char* what) {
+    throw engine::IndexOutOfRangeException(std::string("HUD mesh: ") + what + " lies outside its buffer");
+}
+
 // Raises unless [from, from + count) lies inside a buffer of `size` entries.
-void CheckRange(int64_t from, int64_t count, size_t size, const char* what) {
-    if (from < 0 || count < 0 || from + count > static_cast<int64_t>(size))
-        throw engine::IndexOutOfRangeException(std::string("HUD mesh: ") + what + " lies outside its buffer");
+inline void CheckRange(int64_t from, int64_t count, size_t size, const char* what) {
+    if (from < 0 || count < 0 || from + count > static_cast<int64_t>(size)) ThrowOutside(what);
 }
 
 template <class V>
@@ -161,10 +164,10 @@ void HUDBaseMesh::Update() {
     CheckRange(0, vertBufferNum_, color32.size(), "color32");
     _vertUsedNum = _uvUsedNum = _color32UsedNum = _trianglesUsedNum = 0;
     for (size_t i = 0, n = contentList.size(); i < n && i < contentList.size(); ++i) {
-        auto item = contentList[i];
+        HUDBaseContent* item = contentList[i].get();
         if (!item) throw engine::NullReferenceException("HUD mesh: contentList holds a null item");
         if (item->GetIsStop()) {
-            stopedContentList.push_back(std::move(item));
+            stopedContentList.push_back(contentList[i]);
             continue;
         }
         item->SetRenderVertBeginIndex(_vertUsedNum);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Exception.h"
 
-const HUDQuad::Points& HUDBloodQuad::GetVert() {
-    Points& out = CornerArray();
+const HUDQuad::Corners& HUDBloodQuad::GetVert() {
+    Corners& out = CornerArray();
     float w = GetVertWidth() * DrawnRate(), h = GetVertHeight();
     out[0] = CalcVertScale({start_vert_x, start_vert_y});
     out[1] = CalcVertScale({start_vert_x + w, start_vert_y});
@@ -13,7 +13,7 @@ const HUDQuad::Points& HUDBloodQuad::GetVert() {
 }
 
 const HUDQuad::Points& HUDBloodQuad::GetUV() {
-    if (uvs.size() < 4) throw engine::ObjectDisposedException("the HUD quad was destroyed");
+    if (uvs.size() < 4) ThrowDestroyed();
     const auto& p = CheckedSprite().uv();
     float r = DrawnRate();
     uvs[0] = p[0];

@@ -9,7 +9,7 @@ class HUDBloodQuad : public HUDQuad {
 public:
     HUDBloodQuad() = default;
 
-    const Points& GetVert() override;
+    const Corners& GetVert() override;
     const Points& GetUV() override;
     void Destroy() override;
 

@@ -9,7 +9,7 @@ engine::TypeBindingInfo HUDBloodQuad_Wrap::GetRegisterInfo() {
     return engine::BindingBuilder<HUDBloodQuad>()
         .Base<HUDQuad>()
         .Constructor(engine::Overloads<HUDBloodQuad()>())
-        .OverrideMethod("GetVert", &HUDBloodQuad::GetVert)
+        .OverrideMethod("GetVert", [](HUDBloodQuad& q) { return GetVertCopy(q); })
         .OverrideMethod("GetUV", &HUDBloodQuad::GetUV)
         .OverrideMethod("Destroy", &HUDBloodQuad::Destroy)
         .Build();

@@ -4,15 +4,9 @@
 
 #include "engine/core/Exception.h"
 
-const engine::Sprite& HUDQuad::CheckedSprite() const {
-    if (!sprite) throw engine::NullReferenceException("the HUD quad has no sprite");
-    return *sprite;
-}
+void HUDQuad::ThrowNoSprite() { throw engine::NullReferenceException("the HUD quad has no sprite"); }
 
-HUDQuad::Points& HUDQuad::CornerArray() {
-    if (verts.size() < 4) throw engine::ObjectDisposedException("the HUD quad was destroyed");
-    return verts;
-}
+void HUDQuad::ThrowDestroyed() { throw engine::ObjectDisposedException("the HUD quad was destroyed"); }
 
 float HUDQuad::GetVertWidth() const {
     const auto& v = CheckedSprite().vertices();
@@ -24,9 +18,10 @@ float HUDQuad::GetVertHeight() const {
     return std::fabs(v[0].y - v[3].y);
 }
 
-const HUDQuad::Points& HUDQuad::GetVert() {
-    Points& out = CornerArray();
-    float w = GetVertWidth(), h = GetVertHeight();
+const HUDQuad::Corners& HUDQuad::GetVert() {
+    Corners& out = CornerArray();
+    const auto& v = CheckedSprite().vertices();
+    float w = std::fabs(v[1].x - v[0].x), h = std::fabs(v[0].y - v[3].y);
     out[0] = CalcVertScale({start_vert_x, start_vert_y});
     out[1] = CalcVertScale({start_vert_x + w, start_vert_y});
     out[2] = CalcVertScale({start_vert_x, start_vert_y - h});
@@ -37,7 +32,6 @@ const HUDQuad::Points& HUDQuad::GetVert() {
 const HUDQuad::Points& HUDQuad::GetUV() { return CheckedSprite().uv(); }
 
 void HUDQuad::Destroy() {
-    verts.clear();
-    verts.shrink_to_fit();
+    cornersDropped_ = true;
     sprite.reset();
 }

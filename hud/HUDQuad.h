@@ -2,6 +2,7 @@
 // One sprite rectangle of a HUD item: where its top-left corner sits, the pivot it scales about,
 // and its corners and UVs in the order top-left, top-right, bottom-left, bottom-right. Plain
 // object, main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class HUDQuad : public engine::Object {
 public:
     using SpritePtr = std::shared_ptr<engine::Sprite>;
     using Points = std::vector<engine::Vector2>;
+    using Corners = std::array<engine::Vector2, 4>;
 
     HUDQuad() = default;
 
@@ -32,7 +34,7 @@ public:
     float GetVertHeight() const;
 
     // The four corners, scaled about the pivot, written into the quad's own array.
-    virtual const Points& GetVert();
+    virtual const Corners& GetVert();
     // The sprite's own UVs.
     virtual const Points& GetUV();
     const std::vector<uint16_t>& GetTriangles() const { return CheckedSprite().triangles(); }
@@ -44,15 +46,24 @@ protected:
     engine::Vector2 CalcVertScale(engine::Vector2 p) const {
         return {contentCenterX + (p.x - contentCenterX) * _scale, contentCenterY + (p.y - contentCenterY) * _scale};
     }
-    const engine::Sprite& CheckedSprite() const;
+    const engine::Sprite& CheckedSprite() const {
+        if (!sprite) ThrowNoSprite();
+        return *sprite;
+    }
     // The corner array; ObjectDisposedException after Destroy.
-    Points& CornerArray();
+    Corners& CornerArray() {
+        if (cornersDropped_) ThrowDestroyed();
+        return verts;
+    }
+    [[noreturn]] static void ThrowNoSprite();
+    [[noreturn]] static void ThrowDestroyed();
 
     SpritePtr sprite;
     float start_vert_x = 0, start_vert_y = 0;
     int32_t col = 0, row = 0;
     float contentCenterX = 0, contentCenterY = 0;
-    Points verts = Points(4);
+    Corners verts{};  // held inline: one allocation less per quad to walk each frame
+    bool cornersDropped_ = false;
     float _scale = 1;
     float rate = 1;
 };

@@ -5,6 +5,12 @@
 
 namespace StaticBindings {
 
+// The corners cross as a script array of four points.
+std::vector<engine::Vector2> GetVertCopy(HUDQuad& q) {
+    const auto& c = q.GetVert();
+    return {c.begin(), c.end()};
+}
+
 engine::TypeBindingInfo HUDQuad_Wrap::GetRegisterInfo() {
     return engine::BindingBuilder<HUDQuad>()
         .Constructor(engine::Overloads<HUDQuad()>())
@@ -18,7 +24,7 @@ engine::TypeBindingInfo HUDQuad_Wrap::GetRegisterInfo() {
         .Method("GetProgress", &HUDQuad::GetProgress)
         .Method("GetVertWidth", &HUDQuad::GetVertWidth)
         .Method("GetVertHeight", &HUDQuad::GetVertHeight)
-        .Method("GetVert", &HUDQuad::GetVert)
+        .Method("GetVert", &GetVertCopy)
         .Method("GetUV", &HUDQuad::GetUV)
         .Method("GetTriangles", &HUDQuad::GetTriangles)
         .Method("Clear", &HUDQuad::Clear)
