@@ -43,6 +43,11 @@ check('scene camera on every mesh', skip.sceneCamera === sceneCamera && textMesh
 const curves = GResManager.GetInstance().LoadScriptableObject('HUD/skip_curves.asset');
 const rise = curves.GetCurveData('rise');
 check('curve sets from the asset', rise !== null && rise.duration === 500 && curves.GetCurveData('Rise') === null && curves.curveDataList.length === 3);
+check('curves from the asset', near(rise.curve_y_axial.Evaluate(0.5), -1) && near(rise.curve_speed.Evaluate(0.3), 1));
+const fading = new SkipMotionCurveData();
+fading.typeName = 'fade';
+fading.curve_alpha = new engine.AnimationCurve(new engine.Keyframe(0, 0.5), new engine.Keyframe(1, 0.5));
+check('a set built by a script', fading.curve_alpha.Evaluate(0.2) === 0.5 && fading.duration === 1000 && fading.typeName === 'fade');
 
 // A floating number: two digits about (1, 2), rising along its curve.
 const n = skip.GetSkipTemporary();
@@ -78,9 +83,12 @@ advance(16);
 check('number drawn first', n.VertUsedNum === 8 && n.TrianglesUsedNum === 12 && n.RenderVertBeginIndex === 0);
 check('number corners at age 0', near(n.verts[0].x, 0.8) && near(n.verts[0].y, 2.15) && near(n.verts[7].x, 1.2));
 check('indices into the mesh', n.triangles[11] === 7);
+check('opaque white vertices', n.color32[0].a === 255 && n.color32[0].r === 255);
+check('the curves loop once an item has them', rise.curve_y_axial.postWrapMode === 2);
 check('bar drawn', bar.VertUsedNum === 12 && near(bar.topQuad.GetProgress(), 0.5) && near(bar.middleQuad.GetProgress(), 1));
 check('bar cut at its rate', near(bar.verts[9].x - bar.verts[8].x, 0.5));
 check('two characters with their shadow', text.VertUsedNum === 16 && text.TrianglesUsedNum === 24);
+check('black shadow under red text', text.color32[0].r === 0 && text.color32[0].a === 255 && text.color32[8].r === 255 && text.color32[8].g === 0);
 check('shadow one font pixel right and down', near(text.verts[0].x - text.verts[8].x, 0.01) && near(text.verts[0].y - text.verts[8].y, -0.01));
 const drawnAt = text.verts.map((v) => v.x);
 text.SetText('ab', new engine.Color(1, 0, 0, 1), 18, 0);
@@ -100,6 +108,17 @@ check('without the trail both bars move', near(bar.middleQuad.GetProgress(), 0.8
 frames(40);
 check('a finished number leaves the mesh', skip.contentList.length === 0);
 check('and comes back from the pool', skip.GetSkipTemporary() === n);
+
+// A script-made set fades an item to half.
+const half = skip.GetSkipTemporary();
+half.SetCurveData(fading);
+half.Append('3');
+half.CalcQuadsVert();
+skip.AppendContent(half);
+advance(16);
+check('alpha from the curve', half.color32[0].a === 127);
+half.IsStop = true;
+advance(16);
 
 // A sprite item and a stopped text.
 const icon = skip.GetSpriteTemporary();
