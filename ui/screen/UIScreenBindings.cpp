@@ -14,6 +14,7 @@
 #include "ui/screen/UILocalizationComponent.h"
 #include "ui/screen/ImageFind.h"
 #include "ui/screen/DoubleClickButton.h"
+#include "ui/screen/FingerHelper.h"
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
@@ -22,6 +23,7 @@
 #include "ui/screen/ImageContent.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
+#include "ui/screen/UIParticleSystem.h"
 #include "ui/screen/UIRoot.h"
 
 namespace StaticBindings {
@@ -56,6 +58,8 @@ engine::BindingTable UIScreenBindings() {
         {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},
         {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},
         {"LongClickButton.LongClickEventEx", &Bind<LongClickButton::LongClickEventEx, LongClickButton_LongClickEventEx_Wrap>},
+        {"FingerHelper", &Bind<FingerHelper, FingerHelper_Wrap>},
+        {"UIParticleSystem", &Bind<UIParticleSystem, UIParticleSystem_Wrap>},
     };
     return table;
 }

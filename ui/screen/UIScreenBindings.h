@@ -38,6 +38,8 @@ struct ImageContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelPanelVO_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIRoot_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct FingerHelper_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // This folder's bound types.
 engine::BindingTable UIScreenBindings();
