@@ -30,18 +30,19 @@ hold.OnLongClickUp.AddListener(() => {
 });
 hold.OnLongClickExit.AddListener(() => say('long-press button: pointer left'));
 hold.onClick.AddListener(() => say('long-press button: tapped'));
-// Waited in frames (120 at the runner's 60 a second), not wall time: a run stepped flat out
-// or on a loaded machine ends the same way.
-let holdWaitFrames = null;
+// The wait runs on game time, like the other timers here.
+let holdWait = null;
 const waitForHold = () => {
-  if (!pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
-  if (holdWaitFrames === null) {
-    holdWaitFrames = 0;
-    say('long-press button ready');
-  } else if (++holdWaitFrames > 120) {
+  if (holdWait || !pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
+  say('long-press button ready');
+  holdWait = new native.EnterFrameTimer(2000, 1);
+  holdWait.onComplete = () => {
+    holdWait.Dispose();
+    if (!pending.has('hold')) return;
     say('no long press within 2 s');
     done('hold');
-  }
+  };
+  holdWait.Start();
 };
 
 let frames = 0;
