@@ -1,8 +1,8 @@
 #include "engine/core/Cancellation.h"
 
 #include <exception>
+#include <map>
 #include <mutex>
-#include <vector>
 
 #include "engine/core/Exception.h"
 
@@ -11,20 +11,18 @@ namespace engine {
 namespace detail {
 
 struct CancellationState {
-    struct Entry {
-        uint64_t id;
-        std::function<void()> action;
-    };
     std::mutex mutex;
     bool requested = false;
     uint64_t nextId = 1;
-    std::vector<Entry> entries;  // not yet run, in registration order
+    // Not yet run, keyed (and so ordered) by registration: disposing one stays cheap with
+    // thousands registered.
+    std::map<uint64_t, std::function<void()>> entries;
 
     // Takes the next action to run, or none.
     bool TakeNext(std::function<void()>& out) {
         std::lock_guard lock(mutex);
         if (entries.empty()) return false;
-        out = std::move(entries.front().action);
+        out = std::move(entries.begin()->second);
         entries.erase(entries.begin());
         return true;
     }
@@ -36,7 +34,7 @@ void CancellationRegistration::Dispose() {
     auto state = state_.lock();
     if (!state) return;
     std::lock_guard lock(state->mutex);
-    std::erase_if(state->entries, [this](const auto& e) { return e.id == id_; });
+    state->entries.erase(id_);
 }
 
 bool CancellationToken::IsCancellationRequested() const {
@@ -55,7 +53,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> actio
         std::lock_guard lock(state_->mutex);
         if (!state_->requested) {
             const uint64_t id = state_->nextId++;
-            state_->entries.push_back({id, std::move(action)});
+            state_->entries.emplace(id, std::move(action));
             return CancellationRegistration(state_, id);
         }
     }
