@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -80,6 +81,7 @@ engine::BindingTable EngineBindings() {
         {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
+        {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
         {"engine.AnimationCurve", &Bind<engine::AnimationCurve, engine_AnimationCurve_Wrap>},
         {"engine.Keyframe", &Bind<engine::Keyframe, engine_Keyframe_Wrap>},
         {"engine.Color32", &Bind<engine::Color32, engine_Color32_Wrap>},
