@@ -30,13 +30,15 @@ hold.OnLongClickUp.AddListener(() => {
 });
 hold.OnLongClickExit.AddListener(() => say('long-press button: pointer left'));
 hold.onClick.AddListener(() => say('long-press button: tapped'));
-let holdWaitSince = null;
+// Waited in frames (120 at the runner's 60 a second), not wall time: a run stepped flat out
+// or on a loaded machine ends the same way.
+let holdWaitFrames = null;
 const waitForHold = () => {
   if (!pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
-  if (holdWaitSince === null) {
-    holdWaitSince = Date.now();
+  if (holdWaitFrames === null) {
+    holdWaitFrames = 0;
     say('long-press button ready');
-  } else if (Date.now() - holdWaitSince > 2000) {
+  } else if (++holdWaitFrames > 120) {
     say('no long press within 2 s');
     done('hold');
   }
