@@ -26,6 +26,8 @@ protected:
 class Texture2D : public Texture {
 public:
     Texture2D(int w, int h);
+    // Takes the pixels (w × h of them, rows bottom-up).
+    Texture2D(int w, int h, std::vector<Color32> pixels);
     // Decodes PNG or JPEG (anything stb_image reads); none when the bytes are no image.
     static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes);
 
