@@ -9,6 +9,8 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct TexturePackerManager_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 // This folder's bound types.
 engine::BindingTable HudBindings();
 

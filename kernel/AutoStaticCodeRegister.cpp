@@ -7,6 +7,7 @@
 #include "engine/bindings/EngineBindings.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "hud/HudBindings.h"
 #include "kernel/BindingOrder.h"
 #include "kernel/KernelBindings.h"
 #include "net/NetBindings.h"
@@ -29,6 +30,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},
+        {"hud", HudBindings()},
     };
 }
 
