@@ -2,6 +2,14 @@
 
 namespace engine {
 
+std::shared_ptr<Material> Material::Clone() const {
+    auto m = std::make_shared<Material>(shader_);
+    m->floats_ = floats_, m->colors_ = colors_, m->textures_ = textures_;
+    m->renderQueue = renderQueue;
+    m->SetName(GetName() + " (Instance)");
+    return m;
+}
+
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;

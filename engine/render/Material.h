@@ -15,6 +15,9 @@ class Material : public EngineObject {
 public:
     explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 
+    // A new material with the same shader, properties and queue, named "NAME (Instance)".
+    std::shared_ptr<Material> Clone() const;
+
     const std::shared_ptr<Shader>& shader() const { return shader_; }
     void SetShader(std::shared_ptr<Shader> s) { shader_ = std::move(s); }
 
