@@ -16,7 +16,7 @@ bool IsTransparent(const engine::Color& c) { return c.r == 0 && c.g == 0 && c.b 
 void AnimateSprite::OnCreated() {
     UIRawImage::OnCreated();
     raycastTarget = false;
-    color = kTransparent;
+    SetColor(kTransparent);
 }
 
 int32_t AnimateSprite::SpriteCount() const { return _atlasInfo ? _atlasInfo->GetSpriteNum() : 0; }
@@ -29,7 +29,7 @@ void AnimateSprite::SetAtlasInfo(AtlasInfoPtr info) {
 void AnimateSprite::Play() {
     const int32_t count = SpriteCount();
     if (count == 0) return;
-    if (IsTransparent(color)) color = engine::Color(1, 1, 1, 1);
+    if (IsTransparent(color())) SetColor(engine::Color(1, 1, 1, 1));
     if (_frameRate == -1) _frameRate = count;
     if (autoSize) {
         const auto& first = _atlasInfo->GetSprites()->front();

@@ -28,6 +28,9 @@ public:
     Texture2D(int w, int h);
     // Takes the pixels (w × h of them, rows bottom-up).
     Texture2D(int w, int h, std::vector<Color32> pixels);
+    // A 4x4 opaque white texture, what a graphic without a texture of its own shows. One
+    // shared object, made afresh by Player::Reset.
+    static const std::shared_ptr<Texture2D>& whiteTexture();
     // Decodes PNG or JPEG (anything stb_image reads); none when the bytes are no image.
     static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes);
 

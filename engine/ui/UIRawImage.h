@@ -17,6 +17,11 @@ public:
     Rect uvRect() const { return uvRect_; }
     void SetUVRect(Rect r);
 
+    // The texture, or the white one while there is none.
+    std::shared_ptr<Texture> mainTexture() const override;
+    // The graphic's quad with the UV rectangle's corners as texture coordinates.
+    void OnMeshRebuild(UIVertexBuffer& vb) override;
+
     // Creation asks for the first build; destruction lets go of the texture.
     void OnCreated() override;
     void OnDestroyed() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/core/Exception.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UIRect.h"
 #include "hud/AnimateFrameData.h"
 #include "hud/FaceAnimateSprite.h"
+#include "kernel/DataAssetRegistration.h"
 #include "resources/AtlasInfo.h"
 
 using namespace engine;
@@ -66,10 +68,10 @@ using Strings = std::vector<std::string>;
 TEST_F(AnimateSpriteTest, StaysInvisibleUntilPlayThenRunsItsLoopingSequence) {
     auto a = Make(Frames(4));
     EXPECT_FALSE(a->raycastTarget);
-    EXPECT_TRUE(a->color == Color(0, 0, 0, 0));
+    EXPECT_TRUE(a->color() == Color(0, 0, 0, 0));
     EXPECT_EQ(a->texture(), a->atlasInfo()->texture);
     a->Play();
-    EXPECT_TRUE(a->color == Color(1, 1, 1, 1));
+    EXPECT_TRUE(a->color() == Color(1, 1, 1, 1));
     EXPECT_EQ(a->frameRate(), 4);
     Strings shown{Shown(*a)};
     for (int i = 0; i < 9; ++i) {
@@ -139,9 +141,9 @@ TEST_F(AnimateSpriteTest, EndsOfARunAndStillFrames) {
 
 TEST_F(AnimateSpriteTest, PlayKeepsAColourThatIsNotFullyTransparentAndSizesToTheFirstSprite) {
     auto a = Make(Frames(4));
-    a->color = Color(1, 0, 0, 0.5f);
+    a->SetColor(Color(1, 0, 0, 0.5f));
     a->Play();
-    EXPECT_TRUE(a->color == Color(1, 0, 0, 0.5f));
+    EXPECT_TRUE(a->color() == Color(1, 0, 0, 0.5f));
     auto rect = a->GetComponent<UIRect>();
     EXPECT_FLOAT_EQ(rect->rect().width, 10);
     EXPECT_FLOAT_EQ(rect->rect().height, 8);
@@ -154,7 +156,7 @@ TEST_F(AnimateSpriteTest, PlayKeepsAColourThatIsNotFullyTransparentAndSizesToThe
     auto none = Make(std::make_shared<AtlasInfo>());
     none->Play();
     EXPECT_FALSE(none->isPlaying()) << "no sprite list: Play does nothing";
-    EXPECT_TRUE(none->color == Color(0, 0, 0, 0));
+    EXPECT_TRUE(none->color() == Color(0, 0, 0, 0));
 }
 
 TEST_F(AnimateSpriteTest, TheUVRectangleComesFromTheSpritesCornerPoints) {
@@ -240,6 +242,22 @@ TEST(AnimateFrameData, LookupKeepsTheFirstOfTwoEntriesAndBuildsItsMapOnce) {
     data.frameInfoList->push_back(std::make_shared<AnimateFrameInfo>("b", 3.0f));
     EXPECT_FALSE(data.GetFrameInfoByName("b")) << "the map is built once";
     EXPECT_EQ(AnimateFrameData::SCRIPTABLE_PATH, "Config/FaceAnimateFrameData/FaceAnimateFrameData.asset");
+}
+
+TEST(AnimateFrameData, DecodesFromATypedDataAsset) {
+    RegisterDataAssetTypes();
+    auto& types = DataAssetTypes::Instance();
+    auto data = std::dynamic_pointer_cast<AnimateFrameData>(
+        types.Decode(R"({"$type": "AnimateFrameData", "frameInfoList": [{"name": "eye", "duration": 0.5}, {"name": "mouth"}]})"));
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->frameInfoList);
+    ASSERT_EQ(data->frameInfoList->size(), 2u);
+    EXPECT_FLOAT_EQ(data->GetFrameInfoByName("eye")->duration, 0.5f);
+    EXPECT_FLOAT_EQ(data->GetFrameInfoByName("mouth")->duration, 0);
+    auto empty = std::dynamic_pointer_cast<AnimateFrameData>(types.Decode(R"({"$type": "AnimateFrameData"})"));
+    ASSERT_TRUE(empty && empty->frameInfoList);
+    EXPECT_TRUE(empty->frameInfoList->empty()) << "a decoded asset always holds its list";
+    EXPECT_THROW(types.Decode(R"({"$type": "AnimateFrameData", "frameInfoList": [{"name": 3}]})"), FormatException);
 }
 
 TEST_F(AnimateSpriteTest, DestructionStopsClearsAndDropsItsReferences) {
