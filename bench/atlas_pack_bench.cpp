@@ -2,7 +2,7 @@
 // event (frames stepped back to back), against stb_image decoding the same files in a loop.
 // Both run in each iteration, so the ratio compares them under the same machine state. Also
 // reported: occupancy (sprite pixels over atlas pixels), the longest frame's share of the
-// packing, and a cache load against the fresh packing.
+// packing (median over the runs), and a cache load against the fresh packing.
 #include <benchmark/benchmark.h>
 
 #include <stb/stb_image.h>
@@ -88,13 +88,14 @@ void BM_AtlasPackOverDecoding(benchmark::State& state) {
     engine::Player::Get().Reset();
     const Images im = WriteImages();
     engine::App().persistentDataPath = (im.dir / "persistent").string();
-    Clock::duration packTime{}, decodeTime{}, longest{};
+    Clock::duration packTime{}, decodeTime{};
+    std::vector<double> longestShares;  // per run: the machine is shared, so the median
     double occupancy = 0;
     for (auto _ : state) {
         PackRun run = Pack(im.files, false);
         decodeTime += DecodeAll(im.files);
         packTime += run.total;
-        longest = std::max(longest, run.longestFrame);
+        longestShares.push_back(double(run.longestFrame.count()) / double(run.total.count()));
         occupancy = im.pixels / run.atlasPixels;
     }
     const double n = static_cast<double>(state.iterations());
@@ -102,7 +103,8 @@ void BM_AtlasPackOverDecoding(benchmark::State& state) {
     state.counters["decode_ms"] = std::chrono::duration<double, std::milli>(decodeTime).count() / n;
     state.counters["ratio"] = double(packTime.count()) / double(decodeTime.count());
     state.counters["occupancy"] = occupancy;
-    state.counters["longest_frame_share"] = double(longest.count()) / (double(packTime.count()) / n);
+    std::sort(longestShares.begin(), longestShares.end());
+    state.counters["longest_frame_share"] = longestShares[longestShares.size() / 2];
     engine::Player::Get().Reset();
     fs::remove_all(im.dir);
 }

@@ -125,18 +125,24 @@ ResumableRoutine AtlasPacker::Run(Settings s, std::vector<std::string> files) {
     const AtlasLayout layout = PlaceInAtlases(sizes, s.pageSize, kPadding);
 
     AtlasPages pages;
+    int64_t copied = 0;
     for (size_t p = 0; p < layout.pages.size(); ++p) {
         AtlasPage page{layout.pages[p].width, layout.pages[p].height, {}};
         page.pixels.resize(static_cast<size_t>(page.width) * page.height);
+        copied += int64_t{page.width} * page.height;  // the clearing costs like a copy
         for (size_t i = 0; i < images.size(); ++i) {
             const auto& at = layout.placements[i];
             if (at.page != static_cast<int>(p)) continue;
+            if (copied >= kCopyPixelsPerFrame) {
+                copied = 0;
+                co_await NextFrame();
+            }
             Blit(images[i], page, at.x, at.y);
+            copied += int64_t{images[i].width} * images[i].height;
             pages.sprites.push_back({images[i].name, at.page, at.x, at.y, images[i].width, images[i].height});
             images[i].data.reset();
         }
         pages.pages.push_back(std::move(page));
-        if (p + 1 < layout.pages.size()) co_await NextFrame();
     }
 
     if (s.useCache) {

@@ -2,7 +2,7 @@
 // The runtime atlas packer: a component that turns local image files into atlas textures and
 // sprites while the game runs. Each file becomes one sprite named after its file name without
 // extension, pivot in the centre. Process runs as a routine on the component's object that
-// does a bounded share each frame (decoding, one page's pixels, one cache page) and raises the
+// does a bounded share each frame (decoding, copying into the pages, one cache page) and raises the
 // completion event once when the sprites are ready. An image that cannot be read, or that is
 // larger than a page, is left out with a warning; the processing still completes.
 //
@@ -28,7 +28,9 @@ public:
     static constexpr int kLargePageSize = 4096;
     static constexpr int kPadding = 2;
     // Decoding pauses for the next frame once this many pixels were decoded in one.
-    static constexpr int64_t kDecodePixelsPerFrame = int64_t{1} << 21;
+    static constexpr int64_t kDecodePixelsPerFrame = int64_t{1} << 18;
+    // Copying into the pages pauses for the next frame past this many pixels.
+    static constexpr int64_t kCopyPixelsPerFrame = int64_t{1} << 21;
 
     bool useCache = false;
     std::string cacheName = "default";
