@@ -46,3 +46,16 @@ check('a script may write the outputs', stick.angle === 7);
 release(); advance(20);
 check('the release resets every output', !stick.isMove && stick.angle === 0 && stick.xRange === 0 && stick.yRange === 0 &&
       stick.targetDirection.z === 0 && !arrow.activeSelf);
+
+// The free camera: W held for one second of 20 frames moves the main camera 5 units forward.
+const { FreeCameraControl } = native;
+const camera = new SceneObject('Main Camera');
+camera.tag = 'MainCamera';
+const rig = new SceneObject('rig');
+check('the free camera is a component', rig.AddComponent(FreeCameraControl) instanceof FreeCameraControl);
+advance(50);  // start
+key('w', 'down');
+for (let i = 0; i < 20; ++i) advance(50);
+key('w', 'up');
+advance(50);
+check('W for a second: 5 units forward', Math.abs(camera.transform.position.z - 5) < 1e-3, camera.transform.position.z);
