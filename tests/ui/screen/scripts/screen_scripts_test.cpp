@@ -23,3 +23,15 @@ TEST(ScreenScripts, JoystickOnACameraCanvas) {
     qmtest::ExpectScriptPasses("ui/screen/joystick.js");
     Player::Get().Reset();
 }
+
+TEST(ScreenScripts, AvatarTurnedByATouchDrag) {
+    using namespace engine;
+    Player::Get().Reset();
+    App().platform = RuntimePlatform::Android;
+    auto cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 1, -10});
+    cameraObject->AddComponent<Camera>();
+    qmtest::ExpectScriptPasses("ui/screen/avatar.js");
+    Player::Get().Reset();
+}
