@@ -190,6 +190,7 @@ engine::TypeBindingInfo engine_UIRawImage_Wrap::GetRegisterInfo() {
     return BindingBuilder<UIRawImage>()
         .Base<engine::UIGraphic>()
         .NoConstructor()
+        .Property("texture", &UIRawImage::texture, &UIRawImage::SetTexture)
         .Property("uvRect", &UIRawImage::uvRect, &UIRawImage::SetUVRect)
         .Build();
 }

@@ -42,6 +42,7 @@ const anim = go.AddComponent(AnimateSprite);
 check('a raw image', anim instanceof UIRawImage);
 check('transparent until Play', anim.color.a === 0 && !anim.raycastTarget);
 anim.atlasInfo = atlas;
+check('the image shows the record\'s texture', anim.texture === atlas.texture);
 check('atlasInfo reads back', anim.atlasInfo === atlas && anim.frameRate === -1 && anim.loop && anim.autoSize && anim.interval === 0);
 anim.Play();
 check('Play resolves the frame rate and sizes the image to the first sprite',
