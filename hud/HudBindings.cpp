@@ -1,6 +1,10 @@
 #include "hud/HudBindings.h"
 
 #include "engine/script/Bind.h"
+#include "hud/AnimateFrameData.h"
+#include "hud/AnimateFrameInfo.h"
+#include "hud/AnimateSprite.h"
+#include "hud/FaceAnimateSprite.h"
 #include "hud/HUDBaseMesh.h"
 #include "hud/HUDBloodContent.h"
 #include "hud/HUDManager.h"
@@ -8,6 +12,7 @@
 #include "hud/HUDSpriteContent.h"
 #include "hud/HUDTextContent.h"
 #include "hud/SkipMotionCurveScriptable.h"
+#include "hud/TexturePackerManager.h"
 
 namespace StaticBindings {
 
@@ -25,6 +30,11 @@ engine::BindingTable HudBindings() {
         {"HUDTextContent", &Bind<HUDTextContent, HUDTextContent_Wrap>},
         {"SkipMotionCurveData", &Bind<SkipMotionCurveData, SkipMotionCurveData_Wrap>},
         {"SkipMotionCurveScriptable", &Bind<SkipMotionCurveScriptable, SkipMotionCurveScriptable_Wrap>},
+        {"TexturePackerManager", &Bind<TexturePackerManager, TexturePackerManager_Wrap>},
+        {"AnimateFrameData", &Bind<AnimateFrameData, AnimateFrameData_Wrap>},
+        {"AnimateFrameInfo", &Bind<AnimateFrameInfo, AnimateFrameInfo_Wrap>},
+        {"Rare.AnimateSprite", &Bind<Rare::AnimateSprite, Rare_AnimateSprite_Wrap>},
+        {"Rare.FaceAnimateSprite", &Bind<Rare::FaceAnimateSprite, Rare_FaceAnimateSprite_Wrap>},
     };
     return table;
 }

@@ -15,6 +15,12 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct AnimateFrameData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct AnimateFrameInfo_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct Rare_AnimateSprite_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct Rare_FaceAnimateSprite_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TexturePackerManager_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 // This folder's bound types.
 engine::BindingTable HudBindings();
 
