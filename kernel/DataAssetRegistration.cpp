@@ -2,10 +2,12 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "hud/HudDataAssets.h"
+#include "motion/MotionDataAssets.h"
 #include "ui/screen/UIScreenDataAssets.h"
 
 void RegisterDataAssetTypes() {
     auto& types = engine::DataAssetTypes::Instance();
     UIScreenDataAssets(types);
+    MotionDataAssets(types);
     HudDataAssets(types);
 }
