@@ -3,11 +3,10 @@
 // count at half the font size per character and one line height per line.
 #include <string>
 
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class UITextLabel : public UIGraphic {
 public:
