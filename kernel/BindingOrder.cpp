@@ -13,6 +13,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.UIRaycastHit", "engine.UIRaycastHitList", "engine.UIRect", "engine.Canvas",
         "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
         "engine.UIToggle", "engine.Camera",
+        "engine.ParticleSystem",
     };
     return order;
 }

@@ -49,6 +49,8 @@ struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegister
 struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// Particles, in EngineParticleBindings.cpp.
+struct engine_ParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.
 engine::BindingTable EngineBindings();
