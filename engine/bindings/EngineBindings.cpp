@@ -3,7 +3,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/bindings/ApplicationFacts.h"
 #include "engine/core/ByteArray.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -11,6 +13,8 @@
 #include "engine/math/Vector4.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,6 +77,12 @@ engine::BindingTable EngineBindings() {
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
         {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
+        {"engine.AnimationCurve", &Bind<engine::AnimationCurve, engine_AnimationCurve_Wrap>},
+        {"engine.Keyframe", &Bind<engine::Keyframe, engine_Keyframe_Wrap>},
+        {"engine.Color32", &Bind<engine::Color32, engine_Color32_Wrap>},
+        {"engine.Texture", &Bind<engine::Texture, engine_Texture_Wrap>},
+        {"engine.Texture2D", &Bind<engine::Texture2D, engine_Texture2D_Wrap>},
+        {"engine.Font", &Bind<engine::Font, engine_Font_Wrap>},
     };
     return table;
 }
