@@ -14,6 +14,7 @@
 #include "platform/PlatformBindings.h"
 #include "resources/ResourcesBindings.h"
 #include "ui/screen/UIScreenBindings.h"
+#include "ui/scroll/UIScrollBindings.h"
 #include "update/UpdateBindings.h"
 
 namespace StaticBindings {
@@ -27,6 +28,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"common", CommonBindings()},
         {"resources", ResourcesBindings()},
         {"ui/screen", UIScreenBindings()},
+        {"ui/scroll", UIScrollBindings()},
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},

@@ -15,6 +15,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.UIToggle", "engine.Camera", "engine.AnimationCurve", "engine.Keyframe",
         "engine.Color32", "engine.Texture", "engine.Texture2D", "engine.Font",
         "engine.ParticleSystem",
+        "engine.UITextLabel", "engine.UIVertexBuffer",
     };
     return order;
 }

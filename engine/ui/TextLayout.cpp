@@ -162,6 +162,7 @@ void TextLayout::FetchGlyphs(Font& font) {
     // One request per size and style in use, each read back at once: a later request may
     // empty the atlas, and the rebuilt event then asks for a new layout.
     auto needsGlyph = [](const Unit& u) { return u.kind == Kind::Glyph || u.kind == Kind::Blank; };
+    const uint64_t generation = font.atlasGeneration();
     std::vector<std::pair<int, FontStyle>> done;
     for (const Unit& first : units_) {
         if (!needsGlyph(first)) continue;
@@ -185,6 +186,10 @@ void TextLayout::FetchGlyphs(Font& font) {
             u.advance = static_cast<float>(u.glyph.advance);
         }
     }
+    // A later request moved what an earlier one placed: read every glyph's coordinates again.
+    if (done.size() > 1 && font.atlasGeneration() != generation)
+        for (Unit& u : units_)
+            if (needsGlyph(u) && !font.GetGlyphInfo(u.ch, u.size, u.style, u.glyph)) u.glyph = GlyphInfo{};
 }
 
 void TextLayout::BreakLines(float width, Font& font, float spacing) {

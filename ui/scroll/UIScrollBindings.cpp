@@ -1,11 +1,17 @@
 #include "ui/scroll/UIScrollBindings.h"
 
 #include "engine/script/Bind.h"
+#include "ui/scroll/RichLabel.h"
 
 namespace StaticBindings {
 
 engine::BindingTable UIScrollBindings() {
-    return {};
+    using engine::Bind;
+    static constexpr engine::BindingEntry table[] = {
+        {"RichLabel", &Bind<RichLabel, RichLabel_Wrap>},
+        {"RichLabel.HrefClickEvent", &Bind<RichLabel::HrefClickEvent, RichLabel_HrefClickEvent_Wrap>},
+    };
+    return table;
 }
 
 }  // namespace StaticBindings

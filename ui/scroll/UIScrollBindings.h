@@ -12,4 +12,7 @@ namespace StaticBindings {
 // This folder's bound types.
 engine::BindingTable UIScrollBindings();
 
+struct RichLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct RichLabel_HrefClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 }  // namespace StaticBindings

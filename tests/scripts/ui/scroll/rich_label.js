@@ -1,0 +1,87 @@
+// A plain text label and a rich-text label with a colour, a link and an image, made by the
+// script; a click on the link delivers its parameter.
+const native = require('native');
+const { SceneObject, UIRect, UITextLabel, Vector2, Vector3, Color } = native.engine;
+const { RichLabel } = native;
+const scene = native.qmtest.TextScene;
+const canvas = scene.Canvas();
+
+function labelObject(name, x, y, w, h) {
+  const o = new SceneObject(name);
+  o.transform.SetParent(canvas.transform, false);
+  o.transform.position = new Vector3(x, y, 0);
+  const rect = o.AddComponent(UIRect);
+  rect.pivot = new Vector2(0, 1);
+  rect.sizeDelta = new Vector2(w, h);
+  const label = o.AddComponent(UITextLabel);
+  label.font = scene.FixedFont();
+  label.fontSize = 20;
+  return o;
+}
+
+const plainObject = labelObject('Plain', 100, 600, 400, 60);
+const plain = plainObject.GetComponent(UITextLabel);
+plain.text = 'Hello, labels';
+plain.color = new Color(1, 1, 0, 1);
+
+const richObject = labelObject('Rich', 100, 400, 400, 100);
+const rich = richObject.AddComponent(RichLabel);
+const clicks = [];
+rich.OnHrefClick.AddListener((p) => clicks.push(p));
+advance(20);
+
+test('a plain label measures its text', () => {
+  check('text', plain.text === 'Hello, labels', plain.text);
+  check('preferred width', plain.preferredWidth === 130, plain.preferredWidth);
+  check('preferred height', plain.preferredHeight === 20, plain.preferredHeight);
+});
+
+test('a rich label: colour, link, image', () => {
+  rich.text = 'a<color=#FF0000>red</color> <href param=go>link</href><quad name=Icons/coin size=20 width=20 height=20 />';
+  // From the first prefix vertex at 0 to the placeholder's right edge at 2 + 90 + 20, plus 2.
+  check('text width', rich.TextWidth === 114, rich.TextWidth);
+  check('text height', rich.TextHeight === 22, rich.TextHeight);
+  const holder = rich.ImageHolder;
+  check('the image holder is the label', holder.gameObject === richObject);
+  check('one image child', richObject.transform.childCount === 1, richObject.transform.childCount);
+  const image = richObject.transform.GetChild(0).gameObject;
+  check('named after its sprite path', image.name === 'Icons/coin', image.name);
+  check('sized by the tag', image.GetComponent(UIRect).sizeDelta.x === 20);
+  check('placed over the placeholder', image.GetComponent(UIRect).anchoredPosition.x === 102, image.GetComponent(UIRect).anchoredPosition.x);
+});
+
+test('a click on the link gives its parameter, one beside it gives ""', () => {
+  press(100 + 70, 400 - 8); advance(20);
+  release(); advance(20);
+  press(100 + 15, 400 - 8); advance(20);
+  release(); advance(20);
+  check('clicks', clicks.join('|') === 'go|', clicks.join('|'));
+});
+
+test('measures, parameters and the rest of the surface', () => {
+  check('width', rich.GetPreferredWidth('abcd') === 40, rich.GetPreferredWidth('abcd'));
+  check('height at 312 by default', rich.GetPreferredHeight('a '.repeat(40)) === rich.GetPreferredHeight('a '.repeat(40), 312));
+  check('height wraps', rich.GetPreferredHeight('a '.repeat(40), 100) === 160, rich.GetPreferredHeight('a '.repeat(40), 100));
+  expectThrows('three arguments', () => rich.GetPreferredHeight('a', 1, 2), 'invalid arguments to GetPreferredHeight');
+  check('first parameter', rich.GetParamStr('<href param= >a</href><href param=x>b</href>') === 'x');
+  check('no-break space', RichLabel.NoBreakingSpace === '\u00a0');
+  check('stages', rich.ParseColor('<color=red>r</color>') === '<size=4>\u2588</size>r');
+  check('event type', new RichLabel.HrefClickEvent() instanceof native.engine.ListenerEventText);
+  const before = rich.text;
+  expectThrows('a bad image number', () => { rich.text = '<quad name=x size= width=1 height=1 />'; }, 'native exception:');
+  check('the text kept', rich.text === before);
+  rich.text = null;
+  check('null is empty', rich.text === '');
+});
+
+test('shown for the drawing: the built-in font, Latin and CJK', () => {
+  rich.text = 'a<color=#FF0000>red</color> <href param=go>link</href><quad name=Icons/coin size=20 width=20 height=20 />';
+  const shown = labelObject('BuiltinFont', 100, 250, 500, 120);
+  const label = shown.GetComponent(UITextLabel);
+  label.font = null;
+  label.fontSize = 28;
+  const r = shown.AddComponent(RichLabel);
+  r.text = 'Quillmoor <color=#40FF40>文字の表示</color> and <href param=x>a link</href>';
+  advance(20);
+  check('measured', r.TextWidth > 200, r.TextWidth);
+});
