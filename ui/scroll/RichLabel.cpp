@@ -241,6 +241,8 @@ std::shared_ptr<engine::UIImage> RichLabel::CreateImage() {
 void RichLabel::OnMeshRebuild(engine::UIVertexBuffer& vb) {
     if (!isActiveAndEnabled()) return;
     std::vector<engine::UIVertex> verts;
+    // Room for the underlines too (a few lines per link), so the list is not moved to add them.
+    verts.reserve(static_cast<size_t>(vb.indexCount()) + 24 * m_HrefInfos.size());
     vb.GetTriangleStream(verts);
     engine::Vector2 uv = GetUnderLineUV(verts);
     GetTextSize(verts);

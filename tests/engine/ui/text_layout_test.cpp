@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.h"
+#include "engine/scene/Player.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UITextLabel.h"
 #include "tests/support/FixedMetricFace.h"
 
 using namespace engine;
@@ -184,4 +189,35 @@ TEST(TextLayout, PreferredSizesAndScaleFactor) {
     t.Populate(u"ab", s);
     EXPECT_EQ(At(t, 1, 2), (Vector2{20, -15}));
     EXPECT_FLOAT_EQ(t.GetPreferredWidth(u"ab", s), 40);
+}
+
+
+TEST(UITextLabel, RefillsWhenItsFontsAtlasMovesGlyphsUnlessIgnoring) {
+    Player::Get().Reset();
+    auto root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto object = SceneObject::Create("Label", root->transformPtr());
+    object->AddComponent<UIRect>();
+    auto label = object->AddComponent<UITextLabel>();
+    auto font = qmtest::MakeFixedFont();
+    label->font = font;
+    label->fontSize = 20;
+    label->SetText("A");
+    label->RebuildImmediately();
+    GlyphInfo g;
+    auto uvOfA = [&] { return label->mesh().GetVertex(0).uv0.x; };
+    ASSERT_TRUE(font->GetGlyphInfo(U'A', 20, FontStyle::Normal, g));
+    EXPECT_EQ(uvOfA(), g.uv[0].x);
+
+    std::u16string many;
+    for (int i = 0; i < 200; ++i) many.push_back(static_cast<char16_t>(0x4E00 + i));
+    font->PrepareGlyphs(many, 40);  // grows the atlas: A moves
+    ASSERT_TRUE(font->GetGlyphInfo(U'A', 20, FontStyle::Normal, g));
+    EXPECT_EQ(uvOfA(), g.uv[0].x);  // refilled at once
+
+    label->ignoreAtlasRebuilds = true;
+    font->PrepareGlyphs(many, 80);  // grows again
+    ASSERT_TRUE(font->GetGlyphInfo(U'A', 20, FontStyle::Normal, g));
+    EXPECT_NE(uvOfA(), g.uv[0].x);
+    Player::Get().Reset();
 }
