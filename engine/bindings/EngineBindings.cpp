@@ -23,7 +23,7 @@
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
-#include "engine/ui/ScriptVertexBuffer.h"
+#include "engine/ui/UIVertexBuffer.h"
 #include "engine/ui/UITextLabel.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/scene/SceneObject.h"
@@ -86,7 +86,7 @@ engine::BindingTable EngineBindings() {
         {"engine.Texture2D", &Bind<engine::Texture2D, engine_Texture2D_Wrap>},
         {"engine.Font", &Bind<engine::Font, engine_Font_Wrap>},
         {"engine.UITextLabel", &Bind<engine::UITextLabel, engine_UITextLabel_Wrap>},
-        {"engine.UIVertexBuffer", &Bind<engine::ScriptVertexBuffer, engine_UIVertexBuffer_Wrap>},
+        {"engine.UIVertexBuffer", &Bind<engine::UIVertexBuffer, engine_UIVertexBuffer_Wrap>},
     };
     return table;
 }

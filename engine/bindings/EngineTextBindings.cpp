@@ -3,7 +3,7 @@
 
 #include "engine/bindings/EngineBindings.h"
 #include "engine/script/BindingBuilder.h"
-#include "engine/ui/ScriptVertexBuffer.h"
+#include "engine/ui/UIVertexBuffer.h"
 #include "engine/ui/UITextLabel.h"
 
 using engine::BindingBuilder;
@@ -49,19 +49,18 @@ engine::TypeBindingInfo engine_UITextLabel_Wrap::GetRegisterInfo() {
 }
 
 engine::TypeBindingInfo engine_UIVertexBuffer_Wrap::GetRegisterInfo() {
-    using engine::ScriptVertexBuffer;
-    using B = ScriptVertexBuffer;
-    return BindingBuilder<ScriptVertexBuffer>()
-        .Constructor(engine::Overloads<ScriptVertexBuffer()>())
+    using B = engine::UIVertexBuffer;
+    return BindingBuilder<B>()
+        .Constructor(engine::Overloads<B()>())
         .Method("AddVert", [](B& b, engine::Vector3 position, engine::Color color, engine::Vector4 uv0) {
-            b.buffer.AddVertex(position, static_cast<engine::Color32>(color), uv0);
+            b.AddVertex(position, static_cast<engine::Color32>(color), uv0);
         })
-        .Method("AddTriangle", [](B& b, int32_t i0, int32_t i1, int32_t i2) { b.buffer.AddTriangle(i0, i1, i2); })
-        .Method("Clear", [](B& b) { b.buffer.Clear(); })
-        .Method("GetPosition", [](B& b, int32_t i) { return b.buffer.GetVertex(i).position; })
-        .Method("GetColor", [](B& b, int32_t i) { return static_cast<engine::Color>(b.buffer.GetVertex(i).color); })
-        .Property("currentVertCount", [](B& b) { return b.buffer.vertexCount(); })
-        .Property("currentIndexCount", [](B& b) { return b.buffer.indexCount(); })
+        .Method("AddTriangle", [](B& b, int32_t i0, int32_t i1, int32_t i2) { b.AddTriangle(i0, i1, i2); })
+        .Method("Clear", [](B& b) { b.Clear(); })
+        .Method("GetPosition", [](B& b, int32_t i) { return b.GetVertex(i).position; })
+        .Method("GetColor", [](B& b, int32_t i) { return static_cast<engine::Color>(b.GetVertex(i).color); })
+        .Property("currentVertCount", [](B& b) { return b.vertexCount(); })
+        .Property("currentIndexCount", [](B& b) { return b.indexCount(); })
         .Build();
 }
 

@@ -1,10 +1,9 @@
 #include "ui/scroll/UIScrollBindings.h"
 
-#include "engine/core/Exception.h"
 #include "engine/script/BindingBuilder.h"
 #include "engine/text/Utf.h"
-#include "engine/ui/ScriptVertexBuffer.h"
 #include "engine/ui/UIRect.h"
+#include "ui/scroll/MeshHookBinding.h"
 #include "ui/scroll/RichLabel.h"
 
 namespace StaticBindings {
@@ -26,11 +25,7 @@ engine::TypeBindingInfo RichLabel_Wrap::GetRegisterInfo() {
         .Method("GetPreferredWidth", [](R& r, std::string str) { return r.GetPreferredWidth(U16(str)); })
         .Method("GetPreferredHeight", [](R& r, std::string str, float width) { return r.GetPreferredHeight(U16(str), width); },
                 engine::Defaults{312.0f})
-        .Method("OnMeshRebuild",
-                [](R& r, std::shared_ptr<engine::ScriptVertexBuffer> vb) {
-                    if (!vb) throw engine::ArgumentNullException("vertex buffer");
-                    r.OnMeshRebuild(vb->buffer);
-                })
+        .Method("OnMeshRebuild", MeshHook<R>())
         .Method("Rebuild", &R::Rebuild)
         .Method("GetParamStr", [](R&, std::string text) { return R::GetParamStr(U16(text)); })
         .Method("ParseColor", [](R& r, std::string text) { return U8(r.ParseColor(U16(text))); })

@@ -2,6 +2,8 @@
 
 #include "engine/script/Bind.h"
 #include "ui/scroll/RichLabel.h"
+#include "ui/scroll/UICircleText.h"
+#include "ui/scroll/UICustomTextGradient.h"
 
 namespace StaticBindings {
 
@@ -10,6 +12,8 @@ engine::BindingTable UIScrollBindings() {
     static constexpr engine::BindingEntry table[] = {
         {"RichLabel", &Bind<RichLabel, RichLabel_Wrap>},
         {"RichLabel.HrefClickEvent", &Bind<RichLabel::HrefClickEvent, RichLabel_HrefClickEvent_Wrap>},
+        {"UICircleText", &Bind<UICircleText, UICircleText_Wrap>},
+        {"UICustomTextGradient", &Bind<UICustomTextGradient, UICustomTextGradient_Wrap>},
     };
     return table;
 }

@@ -14,5 +14,7 @@ engine::BindingTable UIScrollBindings();
 
 struct RichLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct RichLabel_HrefClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICircleText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomTextGradient_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 }  // namespace StaticBindings

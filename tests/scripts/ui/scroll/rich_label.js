@@ -85,3 +85,33 @@ test('shown for the drawing: the built-in font, Latin and CJK', () => {
   advance(20);
   check('measured', r.TextWidth > 200, r.TextWidth);
 });
+
+test('bent and graded labels; the modifiers on a buffer of the script', () => {
+  const bent = labelObject('Bent', 360, 200, 300, 60);
+  const bentLabel = bent.GetComponent(UITextLabel);
+  bentLabel.font = null;
+  bentLabel.fontSize = 26;
+  const circle = bent.AddComponent(native.UICircleText);
+  check('circle defaults', circle.radius === 100 && circle.spaceCoff === 1);
+  bentLabel.text = 'Around the arc';
+  const graded = labelObject('Graded', 100, 120, 400, 60);
+  const gradedLabel = graded.GetComponent(UITextLabel);
+  gradedLabel.font = null;
+  gradedLabel.fontSize = 40;
+  const gradient = graded.AddComponent(native.UICustomTextGradient);
+  gradient.topColor = new Color(1, 0.9, 0.2, 1);
+  gradient.bottomColor = new Color(0.8, 0.1, 0.1, 1);
+  check('gradient centre', gradient.center === 0.5);
+  gradedLabel.text = 'Gradient';
+  advance(20);
+
+  const vb = new native.engine.UIVertexBuffer();
+  const c = 100 * Math.PI / 2;
+  for (const [dx, dy] of [[-1, 1], [1, 1], [1, -1], [-1, -1]]) vb.AddVert(new Vector3(c + dx, 10 + dy, 0), new Color(1, 1, 1, 1), new native.engine.Vector4(0, 0, 0, 0));
+  circle.OnMeshRebuild(vb);
+  const p0 = vb.GetPosition(0), p2 = vb.GetPosition(2);
+  check('centre on the flank', Math.abs((p0.x + p2.x) / 2 - 100) < 1e-3 && Math.abs((p0.y + p2.y) / 2 + 90) < 1e-3, (p0.x + p2.x) / 2);
+  gradient.OnMeshRebuild(vb);
+  check('top vertex takes the top colour', Math.abs(vb.GetColor(0).g - 0.9) < 0.01 || Math.abs(vb.GetColor(1).g - 0.9) < 0.01);
+  expectThrows('no buffer', () => circle.OnMeshRebuild(null), 'native exception:');
+});
