@@ -2,8 +2,11 @@
 
 #include "engine/script/Bind.h"
 #include "ui/scroll/RichLabel.h"
+#include "ui/scroll/RollText.h"
+#include "ui/scroll/TextExtension.h"
 #include "ui/scroll/UICircleText.h"
 #include "ui/scroll/UICustomTextGradient.h"
+#include "ui/scroll/UnderLine.h"
 
 namespace StaticBindings {
 
@@ -14,6 +17,9 @@ engine::BindingTable UIScrollBindings() {
         {"RichLabel.HrefClickEvent", &Bind<RichLabel::HrefClickEvent, RichLabel_HrefClickEvent_Wrap>},
         {"UICircleText", &Bind<UICircleText, UICircleText_Wrap>},
         {"UICustomTextGradient", &Bind<UICustomTextGradient, UICustomTextGradient_Wrap>},
+        {"TextExtension", &Bind<TextExtension, TextExtension_Wrap>},
+        {"RollText", &Bind<RollText, RollText_Wrap>},
+        {"UnderLine", &Bind<UnderLine, UnderLine_Wrap>},
     };
     return table;
 }

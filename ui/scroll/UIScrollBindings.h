@@ -16,5 +16,8 @@ struct RichLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct RichLabel_HrefClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UICircleText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UICustomTextGradient_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TextExtension_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct RollText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UnderLine_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 }  // namespace StaticBindings

@@ -115,3 +115,36 @@ test('bent and graded labels; the modifiers on a buffer of the script', () => {
   check('top vertex takes the top colour', Math.abs(vb.GetColor(0).g - 0.9) < 0.01 || Math.abs(vb.GetColor(1).g - 0.9) < 0.01);
   expectThrows('no buffer', () => circle.OnMeshRebuild(null), 'native exception:');
 });
+
+test('ellipsis, marquee and underline from a script', () => {
+  const small = labelObject('Small', 100, 60, 120, 20).GetComponent(UITextLabel);
+  native.TextExtension.SetTextWithEllipsis(small, 'abcdefghijklmnopqrst');
+  check('cut with dots', small.text === 'abcdefghi...', small.text);
+  let made = null;
+  try { new native.TextExtension(); } catch (e) { made = e; }
+  check('the static class constructs without an error', made === null, String(made));
+
+  const window = labelObject('Window', 100, 40, 300, 20);
+  const text = labelObject('Marquee', 0, 0, 10, 20);
+  text.transform.SetParent(window.transform, false);
+  text.GetComponent(UITextLabel).text = 'x'.repeat(50);
+  const roll = window.AddComponent(native.RollText);
+  roll.mask = window.GetComponent(UIRect);
+  roll.textTSF = text.GetComponent(UIRect);
+  roll.InitData();
+  roll.PlayTween();
+  check('sized to the text', roll.textTSF.sizeDelta.x === 500, roll.textTSF.sizeDelta.x);
+  for (let i = 0; i < 30; i++) advance(100);
+  check('scrolling left', roll.textTSF.anchoredPosition.x < 0, roll.textTSF.anchoredPosition.x);
+  roll.StopPlayTween();
+  check('back at the start', roll.textTSF.anchoredPosition.x === 0);
+
+  const underlined = labelObject('Underlined', 100, 20, 300, 20);
+  underlined.GetComponent(UITextLabel).text = '0123456789';
+  const row = labelObject('Row', 100, 0, 300, 20);
+  const u = underlined.AddComponent(native.UnderLine);
+  check('type travels as its number', u.type === 0 && u.staticText === true);
+  u.UderLine = row;
+  u.SetUnderLine();
+  check('ten underscores', row.GetComponent(UITextLabel).text === '__________', row.GetComponent(UITextLabel).text);
+});
