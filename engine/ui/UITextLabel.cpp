@@ -46,6 +46,11 @@ TextLayoutSettings UITextLabel::GetGenerationSettings(Vector2 extents) const {
     return s;
 }
 
+const TextLayout& UITextLabel::Measure(std::u16string_view text, Vector2 extents) const {
+    measure_.Populate(text, GetGenerationSettings(extents));
+    return measure_;
+}
+
 float UITextLabel::preferredWidth() const {
     return measure_.GetPreferredWidth(text_, GetGenerationSettings({0, 0})) / pixelsPerUnit();
 }

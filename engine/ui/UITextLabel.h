@@ -41,6 +41,9 @@ public:
     TextLayoutSettings GetGenerationSettings(Vector2 extents) const;
     // The layout of the last mesh fill.
     const TextLayout& layout() const { return layout_; }
+    // A layout of another text with the label's settings in a box of `extents` units; valid
+    // until the next measure.
+    const TextLayout& Measure(std::u16string_view text, Vector2 extents) const;
 
     // From the layout, in units: the text's width without wrapping, its height wrapped at the
     // rectangle's width.

@@ -5,7 +5,6 @@
 #include "engine/core/Exception.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITextLabel.h"
 
@@ -14,9 +13,7 @@ void TextExtension::SetTextWithEllipsis(const std::shared_ptr<engine::UITextLabe
     std::u16string text = engine::text::ToUtf16(value);
     auto rect = label->GetComponent<engine::UIRect>();
     const engine::Rect r = rect ? rect->rect() : engine::Rect{};
-    engine::TextLayout layout;
-    layout.Populate(text, label->GetGenerationSettings({r.width, r.height}));
-    const size_t v = static_cast<size_t>(layout.visibleCharacterCount());
+    const size_t v = static_cast<size_t>(label->Measure(text, {r.width, r.height}).visibleCharacterCount());
     if (v < text.size()) {
         size_t keep = v > 3 ? v - 3 : 0;
         if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] < 0xDC00) --keep;  // not between a pair's units

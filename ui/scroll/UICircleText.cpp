@@ -16,11 +16,11 @@ void UICircleText::OnMeshRebuild(engine::UIVertexBuffer& vb) {
         for (int i = 0; i < 4; ++i) v[i] = vb.GetVertex(4 * k + i);
         const engine::Vector3 c = (v[0].position + v[2].position) * 0.5f;
         const float theta = kHalfPi - c.x * spaceCoff / r;
-        const engine::Matrix4x4 m = engine::Matrix4x4::Translate({r * std::cos(theta), r * std::sin(theta), 0}) *
-                                    engine::Matrix4x4::Rotate(engine::Quaternion::Euler(0, 0, theta * 180 / kPi - 90)) *
-                                    engine::Matrix4x4::Translate(c * -1.0f);
+        // T x R, applied to the position moved by -c (M).
+        const engine::Matrix4x4 tr = engine::Matrix4x4::TRS({r * std::cos(theta), r * std::sin(theta), 0},
+                                                            engine::Quaternion::Euler(0, 0, theta * 180 / kPi - 90), {1, 1, 1});
         for (int i = 0; i < 4; ++i) {
-            engine::Vector3 p = m.MultiplyPoint3x4(v[i].position);
+            engine::Vector3 p = tr.MultiplyPoint3x4(v[i].position - c);
             p.y = c.y + (p.y - r);
             v[i].position = p;
             vb.SetVertex(v[i], 4 * k + i);
