@@ -17,6 +17,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.ParticleSystem", "engine.ImageGesture",
         "engine.PlayableDirector", "engine.PlayableAsset", "engine.AnimationTrack", "engine.TimelineClip",
         "engine.AnimationClip", "engine.AnimationEvent", "engine.CancellationToken", "engine.CancellationTokenSource",
+        "engine.UITextLabel", "engine.UIVertexBuffer",
     };
     return order;
 }

@@ -30,6 +30,8 @@
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIVertexBuffer.h"
+#include "engine/ui/UITextLabel.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -100,6 +102,8 @@ engine::BindingTable EngineBindings() {
         {"engine.CancellationTokenSource", &Bind<engine::CancellationTokenSource, engine_CancellationTokenSource_Wrap>},
         {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
         {"engine.ImageGesture", &Bind<engine::ImageGesture, engine_ImageGesture_Wrap>},
+        {"engine.UITextLabel", &Bind<engine::UITextLabel, engine_UITextLabel_Wrap>},
+        {"engine.UIVertexBuffer", &Bind<engine::UIVertexBuffer, engine_UIVertexBuffer_Wrap>},
     };
     return table;
 }

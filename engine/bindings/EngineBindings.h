@@ -49,6 +49,8 @@ struct engine_UIRaycastHit_Wrap { static engine::TypeBindingInfo GetRegisterInfo
 struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UITextLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIVertexBuffer_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 // Particles, in EngineParticleBindings.cpp.
 struct engine_ParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

@@ -142,7 +142,9 @@ void Font::PrepareGlyphs(std::u16string_view text, int size, FontStyle style) {
     if ((refilled && leftovers) || tooLarge_)
         log::Warning("Font '" + DisplayName() + "' at size " + std::to_string(size) +
                      ": glyphs that do not fit an empty 2048x2048 atlas are drawn blank");
-    if (moved) AtlasRebuilt().Raise(SharedFrom(this));
+    if (!moved) return;
+    ++generation_;
+    AtlasRebuilt().Raise(SharedFrom(this));
 }
 
 void Font::CollectMissing(std::u16string_view text, int size, FontStyle style) {

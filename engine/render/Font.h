@@ -92,6 +92,10 @@ public:
     float Descent(int size) const;
     float LineHeight(int size) const;
 
+    // Counts the requests that moved glyph coordinates: a reader that cached coordinates
+    // before a later request reads them again when it changed.
+    uint64_t atlasGeneration() const { return generation_; }
+
     const std::shared_ptr<FontTexture>& texture() const { return atlas_.texture(); }
     int atlasSize() const { return atlas_.size(); }
     // A UI material showing the atlas.
@@ -130,6 +134,7 @@ private:
     std::vector<uint8_t> staging_;
     GlyphBitmap bitmap_;
     bool tooLarge_ = false;
+    uint64_t generation_ = 0;
     std::shared_ptr<Material> material_;
 };
 

@@ -12,4 +12,12 @@ namespace StaticBindings {
 // This folder's bound types.
 engine::BindingTable UIScrollBindings();
 
+struct RichLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct RichLabel_HrefClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICircleText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomTextGradient_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TextExtension_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct RollText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UnderLine_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 }  // namespace StaticBindings

@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UITextLabel.h"
+#include "tests/support/FixedMetricFace.h"
 
 using namespace engine;
 
@@ -58,6 +59,7 @@ TEST(UIGraphic, FindsNearestCanvasAbove) {
     auto child = SceneObject::Create("Label", root->transformPtr());
     auto label = child->AddComponent<UITextLabel>();
     EXPECT_EQ(label->canvas(), canvas);
+    label->font = qmtest::MakeFixedFont();  // advance 5 at size 10, lines 10 apart
     label->SetText("ab\nabcd");
     label->fontSize = 10;
     EXPECT_FLOAT_EQ(label->preferredWidth(), 20);
