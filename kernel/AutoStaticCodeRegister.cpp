@@ -13,6 +13,7 @@
 #include "platform/PlatformBindings.h"
 #include "resources/ResourcesBindings.h"
 #include "ui/screen/UIScreenBindings.h"
+#include "ui/scroll/UIScrollBindings.h"
 #include "update/UpdateBindings.h"
 
 namespace StaticBindings {
@@ -26,6 +27,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"common", CommonBindings()},
         {"resources", ResourcesBindings()},
         {"ui/screen", UIScreenBindings()},
+        {"ui/scroll", UIScrollBindings()},
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},

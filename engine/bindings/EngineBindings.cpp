@@ -18,6 +18,7 @@
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -71,6 +72,7 @@ engine::BindingTable EngineBindings() {
         {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
+        {"engine.UIScrollView", &Bind<engine::UIScrollView, engine_UIScrollView_Wrap>},
     };
     return table;
 }

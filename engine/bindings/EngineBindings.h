@@ -47,6 +47,7 @@ struct engine_UIPointerEvent_Wrap { static engine::TypeBindingInfo GetRegisterIn
 struct engine_UIRaycastHit_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIScrollView_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
