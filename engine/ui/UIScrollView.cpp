@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UIPointerEvent.h"
@@ -51,5 +52,10 @@ void UIScrollView::OnDragEnded(const std::shared_ptr<UIPointerEvent>& eventData)
 }
 
 void UIScrollView::OnDisabled() { dragging_ = false; }
+
+void UIScrollView::RemapClonedReferences(const CloneMap& map) {
+    content = map.Map(content);
+    viewport = map.Map(viewport);
+}
 
 }  // namespace engine

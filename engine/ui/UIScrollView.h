@@ -33,6 +33,7 @@ public:
         auto& c = static_cast<UIScrollView&>(clone);
         c.content = content, c.viewport = viewport, c.horizontal = horizontal, c.vertical = vertical;
     }
+    void RemapClonedReferences(const CloneMap& map) override;
 
 private:
     bool dragging_ = false;
