@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Runtime.h"
@@ -162,7 +163,27 @@ void CircleList::SetPosiztionByDistance() {
     auto& order = mAssistmItemTransformList;
     auto live = std::stable_partition(order.begin(), order.end(), [](const Item& item) { return !IsAlive(item); });
     std::stable_sort(live, order.end(), [](const Item& x, const Item& y) { return assistItemComparison(x, y) < 0; });
-    for (auto it = live; it != order.end(); ++it) TransformOf(**it)->SetAsLastSibling();
+    const size_t firstMove = SortedPrefixInPlace(std::span<const Item>(live, order.end()));
+    for (auto it = live + static_cast<std::ptrdiff_t>(firstMove); it != order.end(); ++it) TransformOf(**it)->SetAsLastSibling();
+}
+
+size_t CircleList::SortedPrefixInPlace(std::span<const Item> sorted) const {
+    // Moving each item to the end, in order, is what the drawing order asks; items already at
+    // the right place in the tail need not move, as long as the tail holds only items.
+    const auto& children = TransformOf(*this)->children();
+    const size_t n = sorted.size();
+    if (children.size() < n) return 0;
+    const size_t base = children.size() - n;
+    size_t k = 0;
+    while (k < n && children[base + k].get() == sorted[k]->sceneObject()) ++k;
+    if (k == n) return n;
+    std::vector<const engine::SceneObject*> rest;
+    rest.reserve(n - k);
+    for (size_t j = k; j < n; ++j) rest.push_back(sorted[j]->sceneObject());
+    std::sort(rest.begin(), rest.end());
+    for (size_t j = base + k; j < children.size(); ++j)
+        if (!std::binary_search(rest.begin(), rest.end(), children[j].get())) return 0;
+    return k;
 }
 
 void CircleList::CopyFieldsTo(engine::SceneComponent& clone) const {

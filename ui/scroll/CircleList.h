@@ -5,6 +5,7 @@
 // drag raises OnClick. Angles in radians, single precision throughout. Main thread only.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/ListenerEvent.h"
@@ -74,4 +75,7 @@ public:
 private:
     void Adopt(const Item& item, bool zeroLocalPosition);
     void Respace();
+    // How many of the sorted live items already stand, in order, at the start of the sibling
+    // tail they must end in (0 when the tail holds other children).
+    size_t SortedPrefixInPlace(std::span<const Item> sorted) const;
 };
