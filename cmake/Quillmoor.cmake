@@ -1,17 +1,18 @@
-# qm_library(NAME [DEPS targets...] [BACK_DEPS targets...]): one library per folder, built from
-# the folder's .cpp files. BACK_DEPS are libraries built on this one that it still calls into:
-# linked like DEPS but left out of the cycle check, each one a known fault of the graph to remove.
+# qm_library(NAME [DEPS targets...]): one library per folder, built from the folder's .cpp files.
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;BACK_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "qm_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_BACK_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_BACK_DEPS})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY QM_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY QM_DEPS_${name} ${ARG_DEPS})

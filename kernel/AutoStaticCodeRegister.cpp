@@ -8,6 +8,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "kernel/BindingOrder.h"
+#include "kernel/DataAssetRegistration.h"
 #include "kernel/KernelBindings.h"
 #include "net/NetBindings.h"
 #include "platform/PlatformBindings.h"
@@ -81,6 +82,7 @@ void AutoStaticCodeRegister::RegisterTables(engine::ScriptEnv& env, std::span<co
 }
 
 void AutoStaticCodeRegister::Register(engine::ScriptEnv& env) {
+    RegisterDataAssetTypes();
     const auto tables = Tables();
     const auto order = Order();
     RegisterTables(env, tables, order);

@@ -2,7 +2,8 @@
 // Offers every bound type to a script environment. Each folder lists its bound types in its
 // own table (<Folder>Bindings.cpp); Register collects the tables and registers each entry, as a
 // lazy loader, at its place in the one order of BindingOrder.cpp, so no record is built before
-// a script touches its type. Register runs once while an environment is created.
+// a script touches its type. Register runs once while an environment is created; it also
+// registers the data-asset types (kernel/DataAssetRegistration.h).
 //
 // A table entry the order does not list, or a name two entries claim, is a fault: it is logged
 // as an error, and a debug build then registers nothing, so the environment starts without

@@ -12,7 +12,8 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.ListenerEventBool", "engine.ListenerEventText", "engine.ListenerEventVector2", "engine.UIPointerEvent",
         "engine.UIRaycastHit", "engine.UIRaycastHitList", "engine.UIRect", "engine.Canvas",
         "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
-        "engine.UIToggle", "engine.Camera", "engine.UIScrollView",
+        "engine.UIToggle", "engine.Camera",
+        "engine.ParticleSystem", "engine.UIScrollView",
     };
     return order;
 }

@@ -38,6 +38,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderVariantCollection.h"
+#include "resources/BundleCatalogue.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VideoClip.h"
@@ -183,6 +184,8 @@ private:
     // Checks downloaded bundle bytes against the catalogue record's size and hash.
     bool VerifyDownloadedBundle(const std::string& assetBundleName, const std::vector<uint8_t>& bytes) const;
     bool IsContentDeliveryBundle(const std::string& assetBundleName) const;
+    // The registered catalogue's record of a bundle file name, if any.
+    static std::optional<Rare::CatalogueRecord> FindCatalogueRecord(const std::string& fileName);
     // The base list of the running environment; none (and an error log) when not configured.
     const std::vector<std::string>* SelectedCDNList() const;
     void ApplyAppConfigText(const std::optional<std::string>& text);

@@ -137,8 +137,12 @@ std::shared_ptr<engine::AnimationClip> GResManager::LoadAnimationClip(const std:
     return LoadAssetAs<engine::AnimationClip>(assetPath);
 }
 std::shared_ptr<engine::DataAsset> GResManager::LoadScriptableObject(const std::string& assetPath) { return LoadAssetAs<engine::DataAsset>(assetPath); }
+// An asset that does not decode (a typed data asset with a field of the wrong kind) yields
+// nothing and, as a failed load, no callback; an asset of another kind calls back with null.
 void GResManager::LoadScriptableObjectAsync(const std::string& assetPath, OnLoadScriptableObjectCompleteDelegate onLoadItemComplete) {
-    LoadAssetAsyncAs<engine::DataAsset>(assetPath, std::move(onLoadItemComplete));
+    LoadAssetAsync(assetPath, [onLoadItemComplete](ObjectPtr asset) {
+        if (asset && onLoadItemComplete) onLoadItemComplete(std::dynamic_pointer_cast<engine::DataAsset>(asset));
+    });
 }
 void GResManager::LoadMeshAsync(const std::string& assetPath, OnLoadMeshCompleteDelegate onLoadItemComplete) {
     LoadAssetAsyncAs<engine::Mesh>(assetPath, std::move(onLoadItemComplete));

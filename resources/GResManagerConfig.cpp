@@ -4,7 +4,7 @@
 #include "engine/core/SharedFrom.h"
 #include "resources/GResManager.h"
 #include "resources/GTextLoader.h"
-#include "update/GFileManager.h"
+#include "resources/BundleCatalogue.h"
 
 void GResManager::ApplyAppConfigText(const std::optional<std::string>& text) {
     if (!text || text->empty()) {
@@ -22,7 +22,7 @@ void GResManager::ApplyAppConfigText(const std::optional<std::string>& text) {
 
 void GResManager::InitAppConfigJSON(OnCompleteDelegate onComplete) {
     auto loader = std::make_shared<GTextLoader>();
-    loader->SetUrl(Rare::GFileManager::GetInstance()->GetAppConfigJSONPath());
+    loader->SetUrl(Rare::AppConfigJSONPath());
     auto finish = engine::BindWeak(engine::SharedFrom(this), [onComplete](GResManager& manager, std::optional<std::string> text) {
         manager.ApplyAppConfigText(text);
         if (onComplete) onComplete();

@@ -7,7 +7,7 @@
 #include "resources/GAssetBundleFromFileLoader.h"
 #include "resources/GAssetBundleLoader.h"
 #include "resources/GResManager.h"
-#include "update/GFileManager.h"
+#include "resources/BundleCatalogue.h"
 
 std::shared_ptr<GBaseLoader> GResManager::GetAssetBundleLoader(const std::string& assetBundleName) {
     if (IsContentDeliveryBundle(assetBundleName)) return std::make_shared<GAssetBundleLoader>();
@@ -15,14 +15,14 @@ std::shared_ptr<GBaseLoader> GResManager::GetAssetBundleLoader(const std::string
 }
 
 bool GResManager::VerifyDownloadedBundle(const std::string& assetBundleName, const std::vector<uint8_t>& bytes) const {
-    auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(assetBundleName + VARIANT);
+    auto info = FindCatalogueRecord(assetBundleName + VARIANT);
     if (!info) return false;
     if (info->byteSize > 0 && static_cast<int64_t>(bytes.size()) != info->byteSize) {
         engine::log::Error("AssetBundle " + assetBundleName + " downloaded " + std::to_string(bytes.size()) + " bytes, the catalogue lists " +
                            std::to_string(info->byteSize));
         return false;
     }
-    if (appConfigData && appConfigData->DeclaresMd5BundleHash() && engine::text::Md5Hex(bytes) != info->HashOrEmpty()) {
+    if (appConfigData && appConfigData->DeclaresMd5BundleHash() && engine::text::Md5Hex(bytes) != info->hash) {
         engine::log::Error("AssetBundle " + assetBundleName + " downloaded with a hash other than the catalogue's");
         return false;
     }
@@ -44,7 +44,7 @@ void GResManager::StartBundleLoader(const std::string& assetBundleName) {
     if (auto web = std::dynamic_pointer_cast<GAssetBundleLoader>(loader)) {
         web->SetKeepDownloadedBytes(true);
         // Nothing past the catalogue's size is worth receiving.
-        if (auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(assetBundleName + VARIANT); info && info->byteSize > 0)
+        if (auto info = FindCatalogueRecord(assetBundleName + VARIANT); info && info->byteSize > 0)
             web->SetMaxBytes(static_cast<uint64_t>(info->byteSize));
         web->SetContentCheck([self, assetBundleName](const GBinaryLoader& l) {
             auto manager = self.lock();
@@ -62,7 +62,7 @@ void GResManager::StartBundleLoader(const std::string& assetBundleName) {
         // the data folder's copy.
         if (auto web = std::dynamic_pointer_cast<GAssetBundleLoader>(l); web && bundle)
             if (auto bytes = web->GetContentBytes())
-                Rare::GFileManager::GetInstance()->WriteBundleToStorageAndUpdateBundleInfo(l->GetName() + VARIANT, *bytes);
+                if (auto catalogue = Rare::BundleCatalogue::Current()) catalogue->StoreDownloadedBundle(l->GetName() + VARIANT, *bytes);
     });
     loader->Load();
 }

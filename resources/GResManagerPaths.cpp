@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "kernel/state/KernelState.h"
 #include "resources/GResManager.h"
-#include "update/GFileManager.h"
+#include "resources/BundleCatalogue.h"
 
 namespace {
 // One '/' between base and file part; an empty base gives the file part alone.
@@ -58,7 +58,7 @@ std::vector<std::string> GResManager::GetAssetBundlesCDNPath() const {
 
 std::string GResManager::GetAssetBundlePath(const std::string& assetBundleName, bool autoCompletionExts) {
     const std::string key = autoCompletionExts ? assetBundleName + VARIANT : assetBundleName;
-    auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(key);
+    auto info = FindCatalogueRecord(key);
     if (!info) {
         // Bundle names come from the bundle table and scripts: only a plain file name may
         // become part of a path.
@@ -85,7 +85,12 @@ std::string GResManager::GetAssetBundlePath(const std::string& assetBundleName, 
     return JoinBase(base, file);
 }
 
+std::optional<Rare::CatalogueRecord> GResManager::FindCatalogueRecord(const std::string& fileName) {
+    auto catalogue = Rare::BundleCatalogue::Current();
+    return catalogue ? catalogue->FindRecord(fileName) : std::nullopt;
+}
+
 bool GResManager::IsContentDeliveryBundle(const std::string& assetBundleName) const {
-    auto info = Rare::GFileManager::GetInstance()->GetBundleInfo(assetBundleName + VARIANT);
+    auto info = FindCatalogueRecord(assetBundleName + VARIANT);
     return info && info->location == Rare::BundleStorageLocation::CDN;
 }

@@ -6,6 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjavascriptcoregtk-4.1-dev libcurl4-openssl-dev libzip-dev libasio-dev
   nlohmann-json3-dev libpcre2-dev libstb-dev libssl-dev zlib1g-dev libfreetype-dev libdw-dev
+  fonts-wqy-microhei fonts-dejavu-core
   zip unzip curl clang libclang-rt-dev
 )
 missing=()

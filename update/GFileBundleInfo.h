@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "update/BundleLocation.h"
-#include "update/BundleStorageLocation.h"
+#include "resources/BundleStorageLocation.h"
 
 namespace Rare {
 

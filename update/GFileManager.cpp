@@ -19,7 +19,11 @@ GFileManager::GFileManager()
       writer_(std::make_shared<DataFolderWriter>()) {}
 
 std::shared_ptr<GFileManager> GFileManager::GetInstance() {
-    static engine::ResetSlot<std::shared_ptr<GFileManager>> instance([] { return std::make_shared<GFileManager>(); });
+    static engine::ResetSlot<std::shared_ptr<GFileManager>> instance([] {
+        auto manager = std::make_shared<GFileManager>();
+        BundleCatalogue::Register(manager);
+        return manager;
+    });
     return *instance;
 }
 
@@ -36,7 +40,17 @@ std::string GFileManager::GetBuildVersionConfigStreamingAssetsPath() const { ret
 std::string GFileManager::GetBuildVersionConfigPersistentDataPath() const { return Join(DOVoruruvod::Util::DataPath(), FILENAME_BUILDVERSION_TXT); }
 std::string GFileManager::GetBundlesTableConfigStreamingAssetsPath() const { return Join(PackageBundleFolder(), FILENAME_BUNDLESTABLE_TXT); }
 std::string GFileManager::GetBundlesTableConfigPersistentDataPath() const { return Join(DOVoruruvod::Util::DataPath(), FILENAME_BUNDLESTABLE_TXT); }
-std::string GFileManager::GetAppConfigJSONPath() const { return Join(engine::App().streamingAssetsPath, FILENAME_APPCONFIG_JSON); }
+std::string GFileManager::GetAppConfigJSONPath() const { return AppConfigJSONPath(); }
+
+std::optional<CatalogueRecord> GFileManager::FindRecord(const std::string& fileName) const {
+    auto info = GetBundleInfo(fileName);
+    if (!info) return std::nullopt;
+    return CatalogueRecord{info->location, info->nameWithHash, info->byteSize, info->HashOrEmpty()};
+}
+
+void GFileManager::StoreDownloadedBundle(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+    WriteBundleToStorageAndUpdateBundleInfo(fileName, bytes);
+}
 
 std::string GFileManager::DataFolderFileFor(const std::string& fileName, const char* what) const {
     if (!engine::files::IsPlainName(fileName)) {

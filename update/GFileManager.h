@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,7 @@
 #include "engine/core/Object.h"
 #include "engine/script/Delegate.h"
 #include "kernel/tick/ITicker.h"
+#include "resources/BundleCatalogue.h"
 #include "update/BundleInfoMap.h"
 #include "update/GFileBundleInfo.h"
 
@@ -44,7 +46,7 @@ namespace Rare {
 
 class DataFolderWriter;
 
-class GFileManager : public engine::Object, public ITicker {
+class GFileManager : public engine::Object, public ITicker, public BundleCatalogue {
 public:
     using OnCompleteDelegate = engine::Delegate<void()>;
     using OnErrorDelegate = engine::Delegate<void()>;
@@ -61,7 +63,7 @@ public:
     static constexpr const char* FILENAME_FILES_TXT = "bundleFiles.txt";
     static constexpr const char* FILENAME_BUILDVERSION_TXT = "buildversion.txt";
     static constexpr const char* FILENAME_BUNDLESTABLE_TXT = "bundles_table.txt";
-    static constexpr const char* FILENAME_APPCONFIG_JSON = "app_config.json";
+    static constexpr const char* FILENAME_APPCONFIG_JSON = kAppConfigFileName;
     // Seconds of game time between two write-back checks.
     static constexpr float WriteBackInterval = 15.0f;
 
@@ -93,6 +95,10 @@ public:
     // Replaces the data folder's "bundleFiles.txt" at once; a failure is logged.
     void WriteStorageBundlesInfoToFilesTxt();
     void SetWriteBundleInfoDirty() { _writeBundleInfoDirty = true; }
+
+    // What the resource manager reads and stores through the catalogue.
+    std::optional<CatalogueRecord> FindRecord(const std::string& fileName) const override;
+    void StoreDownloadedBundle(const std::string& fileName, const std::vector<uint8_t>& bytes) override;
 
     // The write-back check, every frame once the catalogue was loaded.
     void OnTick() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/ObjectTemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Exception.h"
@@ -109,7 +110,7 @@ std::shared_ptr<Object> DecodeAsset(const AssetBundle& bundle, const AssetBundle
         }
         case AssetKind::SpriteAtlas: return DecodeAtlas(bundle, Parse(AsText(payload)), info.name);
         case AssetKind::ObjectTemplate: return std::make_shared<ObjectTemplateAsset>(info.name, AsText(payload));
-        case AssetKind::DataAsset: return std::make_shared<DataAsset>(AsText(payload));
+        case AssetKind::DataAsset: return DataAssetTypes::Instance().Decode(AsText(payload));
         case AssetKind::Font: return std::make_shared<Font>(std::move(payload));
         case AssetKind::Material: return DecodeMaterial(bundle, Parse(AsText(payload)));
         case AssetKind::Shader: {

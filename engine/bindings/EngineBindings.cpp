@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +73,7 @@ engine::BindingTable EngineBindings() {
         {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
+        {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
         {"engine.UIScrollView", &Bind<engine::UIScrollView, engine_UIScrollView_Wrap>},
     };
     return table;

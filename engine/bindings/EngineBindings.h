@@ -50,6 +50,8 @@ struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIScrollView_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// Particles, in EngineParticleBindings.cpp.
+struct engine_ParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.
 engine::BindingTable EngineBindings();

@@ -6,10 +6,99 @@
 #include "engine/scene/Transform.h"
 #include "engine/script/BindingBuilder.h"
 
+namespace {
+
+// A component type as scripts give it: the constructor of a bound component class.
+struct ComponentTypeArg {
+    const engine::BoundType* type = nullptr;
+    const engine::ComponentTypeInfo& info() const { return *type->component; }
+};
+
+// A component handed to scripts: as its own bound type, or else as the type the script asked
+// for (a lookup by a bound base finds subclasses that have no binding of their own).
+struct FoundComponent {
+    std::shared_ptr<engine::SceneComponent> component;
+    const engine::BoundType* asked = nullptr;
+};
+
+}  // namespace
+
+namespace engine {
+
+template <>
+struct ScriptTraits<ComponentTypeArg> {
+    static constexpr int32_t mask = ScriptValueKind::Function;
+    static ComponentTypeArg Get(JSContextRef, ScriptEnv& env, JSValueRef v) {
+        const BoundType* t = env.TypeOfConstructor(v);
+        if (!t || !t->component) throw InvalidArgumentsException("not a bound component type");
+        return {t};
+    }
+};
+
+template <>
+struct ScriptTraits<FoundComponent> {
+    static JSValueRef ToScript(JSContextRef ctx, ScriptEnv& env, const FoundComponent& f) {
+        if (!f.component) return JSValueMakeNull(ctx);
+        return env.Wrap(ctx, f.component, f.asked);
+    }
+};
+
+}  // namespace engine
+
 namespace StaticBindings {
 
 using engine::BindingBuilder;
 using engine::Defaults;
+
+namespace {
+
+using engine::SceneComponent;
+using engine::SceneObject;
+using Found = std::vector<FoundComponent>;
+
+Found AsFound(std::vector<std::shared_ptr<SceneComponent>> all, const ComponentTypeArg& t) {
+    Found out;
+    out.reserve(all.size());
+    for (auto& c : all) out.push_back({std::move(c), t.type});
+    return out;
+}
+
+// The lookups by type of an object; a component's own lookups reach its object.
+FoundComponent AddByType(SceneObject& o, ComponentTypeArg t) {
+    if (!t.info().make) throw engine::InvalidArgumentsException("the component type has no default constructor");
+    return {o.AddComponent(t.info()), t.type};
+}
+FoundComponent GetByType(const SceneObject& o, ComponentTypeArg t) { return {o.GetComponent(t.info()), t.type}; }
+Found GetAllByType(const SceneObject& o, ComponentTypeArg t) { return AsFound(o.GetComponents(t.info()), t); }
+FoundComponent GetInChildrenByType(const SceneObject& o, ComponentTypeArg t, bool includeInactive) {
+    return {o.GetComponentInChildren(t.info(), includeInactive), t.type};
+}
+Found GetAllInChildrenByType(const SceneObject& o, ComponentTypeArg t, bool includeInactive) {
+    return AsFound(o.GetComponentsInChildren(t.info(), includeInactive), t);
+}
+
+SceneObject& OwnerOf(const SceneComponent& c) {
+    if (!c.sceneObject()) throw engine::NullReferenceException();
+    return *c.sceneObject();
+}
+
+template <class T>
+BindingBuilder<T>& ComponentLookups(BindingBuilder<T>& b) {
+    constexpr bool onObject = std::is_same_v<T, SceneObject>;
+    auto self = [](T& x) -> SceneObject& {
+        if constexpr (onObject) return x;
+        else return OwnerOf(x);
+    };
+    return b.Method("AddComponent", [self](T& x, ComponentTypeArg t) { return AddByType(self(x), t); })
+        .Method("GetComponent", [self](T& x, ComponentTypeArg t) { return GetByType(self(x), t); })
+        .Method("GetComponents", [self](T& x, ComponentTypeArg t) { return GetAllByType(self(x), t); })
+        .Method("GetComponentInChildren", [self](T& x, ComponentTypeArg t, bool inactive) { return GetInChildrenByType(self(x), t, inactive); },
+                Defaults{false})
+        .Method("GetComponentsInChildren",
+                [self](T& x, ComponentTypeArg t, bool inactive) { return GetAllInChildrenByType(self(x), t, inactive); }, Defaults{false});
+}
+
+}  // namespace
 
 engine::TypeBindingInfo engine_ByteArray_Wrap::GetRegisterInfo() {
     using engine::ByteArray;
@@ -28,9 +117,9 @@ engine::TypeBindingInfo engine_ByteArray_Wrap::GetRegisterInfo() {
 }
 
 engine::TypeBindingInfo engine_SceneObject_Wrap::GetRegisterInfo() {
-    using engine::SceneObject;
-    return BindingBuilder<SceneObject>()
-        .ConstructWith([](std::string name) { return SceneObject::Create(std::move(name)); }, Defaults{std::string("New Game Object")})
+    BindingBuilder<SceneObject> b;
+    b.ConstructWith([](std::string name) { return SceneObject::Create(std::move(name)); }, Defaults{std::string("New Game Object")});
+    return ComponentLookups(b)
         .Method("SetActive", &SceneObject::SetActive)
         .Method("CompareTag", [](SceneObject& o, std::string tag) { return o.CompareTag(tag); })
         .StaticMethod("Find", [](std::string name) { return SceneObject::Find(name); })
@@ -47,9 +136,9 @@ engine::TypeBindingInfo engine_SceneObject_Wrap::GetRegisterInfo() {
 }
 
 engine::TypeBindingInfo engine_SceneComponent_Wrap::GetRegisterInfo() {
-    using engine::SceneComponent;
-    return BindingBuilder<SceneComponent>()
-        .NoConstructor()
+    BindingBuilder<SceneComponent> b;
+    b.NoConstructor();
+    return ComponentLookups(b)
         .Property("gameObject", &SceneComponent::gameObject)
         .Property("transform", &SceneComponent::transform)
         .Property("enabled", &SceneComponent::enabled, &SceneComponent::SetEnabled)

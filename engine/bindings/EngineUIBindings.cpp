@@ -181,7 +181,7 @@ engine::TypeBindingInfo engine_UIGraphic_Wrap::GetRegisterInfo() {
     return BindingBuilder<UIGraphic>()
         .Base<engine::SceneComponent>()
         .NoConstructor()
-        .Field("color", &UIGraphic::color)
+        .Property("color", &UIGraphic::color, &UIGraphic::SetColor)
         .Field("raycastTarget", &UIGraphic::raycastTarget)
         .Property("depth", &UIGraphic::depth)
         .Property("canvas", &UIGraphic::canvas)

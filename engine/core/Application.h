@@ -37,6 +37,8 @@ struct Application {
     std::string persistentDataPath;
     std::string dataPath;
     bool runInBackground = false;
+    // The game is running (the runner and tests); false stands for the editor's preview.
+    bool isPlaying = true;
     bool quitRequested = false;
 
     bool IsMobilePlatform() const { return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer; }

@@ -15,6 +15,13 @@ class Material : public EngineObject {
 public:
     explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 
+    // A new material with the same shader, properties and queue, named "NAME (Instance)".
+    std::shared_ptr<Material> Clone() const;
+    // The material UI graphics draw with when they have none of their own: shader "UI/Default"
+    // with an empty "_MainTex" slot (each graphic supplies its own texture). One shared object,
+    // made afresh by Player::Reset.
+    static const std::shared_ptr<Material>& defaultUIMaterial();
+
     const std::shared_ptr<Shader>& shader() const { return shader_; }
     void SetShader(std::shared_ptr<Shader> s) { shader_ = std::move(s); }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A sprite: a region of a texture with its pivot, pixels per unit, extrusion, mesh type and
-// border. Sprites hold their texture.
+// border. Sprites hold their texture. Every sprite is one rectangle: its outline has four
+// points, listed top-left, top-right, bottom-left, bottom-right, as are its UVs.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineObject.h"
 #include "engine/math/Rect.h"
@@ -32,6 +35,13 @@ public:
     // The sprite's size in world units.
     Vector2 size() const { return {s_.rect.width / s_.pixelsPerUnit, s_.rect.height / s_.pixelsPerUnit}; }
 
+    // The outline in world units about the pivot, its texture coordinates (0 to 1 across the
+    // texture, v up) and the two triangles over the outline (top-left, top-right, bottom-left,
+    // then bottom-left, top-right, bottom-right). Fixed at creation.
+    const std::vector<Vector2>& vertices() const { return vertices_; }
+    const std::vector<Vector2>& uv() const { return uv_; }
+    const std::vector<uint16_t>& triangles() const { return triangles_; }
+
     // A new sprite with the same region and settings, named "NAME(Clone)".
     std::shared_ptr<Sprite> Clone() const;
 
@@ -45,7 +55,11 @@ private:
         SpriteMeshType meshType = SpriteMeshType::Tight;
         Vector4 border;
     };
+    void BuildGeometry();
+
     Settings s_;
+    std::vector<Vector2> vertices_, uv_;
+    std::vector<uint16_t> triangles_;
 };
 
 }  // namespace engine

@@ -10,8 +10,19 @@
 #include <algorithm>
 
 #include "engine/core/Exception.h"
+#include "engine/scene/ResetSlot.h"
 
 namespace engine {
+
+const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
+    static ResetSlot<std::shared_ptr<Texture2D>> white([] {
+        auto t = std::make_shared<Texture2D>(4, 4);
+        t->SetName("White Texture");
+        t->SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+        return t;
+    });
+    return *white;
+}
 
 Texture2D::Texture2D(int w, int h) : Texture(std::max(w, 0), std::max(h, 0)) {
     pixels_.resize(static_cast<size_t>(width_) * height_);

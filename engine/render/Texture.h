@@ -26,6 +26,9 @@ protected:
 class Texture2D : public Texture {
 public:
     Texture2D(int w, int h);
+    // A 4x4 opaque white texture, what a graphic without a texture of its own shows. One
+    // shared object, made afresh by Player::Reset.
+    static const std::shared_ptr<Texture2D>& whiteTexture();
     // Decodes PNG or JPEG (anything stb_image reads); none when the bytes are no image.
     static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes);
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the engine knows about a component's C++ type: which per-frame hooks it overrides (so
 // the frame loops visit only those components), which pointer hooks it handles (so the UI
-// event system sends each only to components that answer it) and how to make a fresh
-// instance for cloning.
+// event system sends each only to components that answer it), how to make a fresh instance
+// (cloning, and adding by type from scripts) and which components are of the type (lookups by
+// type find subclasses too).
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -38,6 +39,7 @@ struct ComponentTypeInfo {
     uint32_t hooks = kHookAll;
     uint32_t pointerHooks = kPointerHookAll;
     std::shared_ptr<SceneComponent> (*make)() = nullptr;  // null when T has no default constructor
+    bool (*isInstance)(const SceneComponent&) = nullptr;   // a T, or of a type derived from T
 };
 
 // An override the engine cannot see (for example a non-public one) counts as present.
@@ -77,6 +79,10 @@ const ComponentTypeInfo* ComponentTypeOf() {
                          (QM_COMPONENT_HANDLES(T, OnScrolled) ? kScrolled : 0u);
         if constexpr (std::is_default_constructible_v<T>)
             i.make = []() -> std::shared_ptr<SceneComponent> { return std::make_shared<T>(); };
+        i.isInstance = [](const SceneComponent& c) {
+            if constexpr (std::is_same_v<T, SceneComponent>) return (void)c, true;
+            else return dynamic_cast<const T*>(&c) != nullptr;
+        };
         return i;
     }();
     return &info;

@@ -7,6 +7,11 @@ namespace engine {
 
 void Destroy(Object* object) { TheWorld().DestroyLater(object); }
 
+void Destroy(Object* object, float seconds) {
+    if (seconds > 0) TheWorld().DestroyAfter(object, seconds);
+    else TheWorld().DestroyLater(object);
+}
+
 void DestroyImmediate(Object* object) { TheWorld().DestroyNow(object); }
 
 void DontDestroyOnLoad(Object* object) {

@@ -5,6 +5,8 @@
 // descendants (or the component) report IsDestroyed() and leave the scene, their delayed calls
 // and routines end. A destroyed object stays allocated while something references it.
 // Other engine objects are only marked destroyed. Null is ignored. Main thread only.
+// With a delay, the object goes at the end of the first frame whose game time (scaled) is at
+// least `seconds` past the call; a delay of 0 or less is the plain Destroy.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -14,10 +16,15 @@ namespace engine {
 class SceneObject;
 
 void Destroy(Object* object);
+void Destroy(Object* object, float seconds);
 void DestroyImmediate(Object* object);
 template <class T>
 void Destroy(const std::shared_ptr<T>& object) {
     Destroy(static_cast<Object*>(object.get()));
+}
+template <class T>
+void Destroy(const std::shared_ptr<T>& object, float seconds) {
+    Destroy(static_cast<Object*>(object.get()), seconds);
 }
 template <class T>
 void DestroyImmediate(const std::shared_ptr<T>& object) {

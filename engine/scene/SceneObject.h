@@ -80,6 +80,14 @@ public:
     template <class T>
     std::shared_ptr<T> GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::shared_ptr<SceneComponent>>& components() const { return components_; }
+    // The same lookups by a type record (ComponentTypeOf<T>(), as the script bindings hold it);
+    // each matches the type and its subclasses. Adding needs a type with a default constructor
+    // (ArgumentException otherwise).
+    std::shared_ptr<SceneComponent> AddComponent(const ComponentTypeInfo& type);
+    std::shared_ptr<SceneComponent> GetComponent(const ComponentTypeInfo& type) const;
+    std::vector<std::shared_ptr<SceneComponent>> GetComponents(const ComponentTypeInfo& type) const;
+    std::shared_ptr<SceneComponent> GetComponentInChildren(const ComponentTypeInfo& type, bool includeInactive = false) const;
+    std::vector<std::shared_ptr<SceneComponent>> GetComponentsInChildren(const ComponentTypeInfo& type, bool includeInactive = false) const;
 
     // Calls the method registered under `name` on every component of this object (see
     // SceneComponent::RegisterMethod). Inactive objects receive nothing. With RequireReceiver,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SharedFrom.h"
 #include "engine/scene/Player.h"
 
@@ -157,6 +158,12 @@ void World::DestroyLater(Object* o) {
     for (auto& p : pendingDestroy_)
         if (p.get() == o) return;
     if (auto shared = SharedFrom(o)) pendingDestroy_.push_back(std::move(shared));
+    else MarkObjectDestroyed(*o);
+}
+
+void World::DestroyAfter(Object* o, float seconds) {
+    if (!o || o->IsDestroyed()) return;
+    if (auto shared = SharedFrom(o)) timedDestroys_.push_back({GameClock().Time() + seconds, std::move(shared)});
     else MarkObjectDestroyed(*o);
 }
 

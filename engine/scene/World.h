@@ -44,6 +44,7 @@ public:
 
     // --- destruction
     void DestroyLater(Object* o);
+    void DestroyAfter(Object* o, float seconds);  // game time
     void DestroyNow(Object* o);
     void DestroyObjectNow(SceneObject& root);
     void DestroyComponentNow(SceneComponent& c);
@@ -138,6 +139,11 @@ private:
 
     ComponentList starts_{0}, frames_{1}, lates_{2}, physics_{3};
     std::vector<std::shared_ptr<Object>> pendingDestroy_;
+    struct TimedDestroy {
+        float due;  // game time
+        std::shared_ptr<Object> object;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::shared_ptr<Object>> graveyard_;  // released after the frame, so raw pointers stay valid
     int hookDepth_ = 0;
     float physicsAccumulator_ = 0;

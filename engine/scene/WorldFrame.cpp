@@ -102,6 +102,12 @@ void World::RunFrameCallbacks(FrameSlot slot) {
 }
 
 void World::ProcessDestroys() {
+    float now = GameClock().Time();
+    std::erase_if(timedDestroys_, [&](TimedDestroy& t) {
+        if (t.due > now) return false;
+        DestroyLater(t.object.get());
+        return true;
+    });
     // OnDestroyed hooks may destroy more; those go in this same pass.
     for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
         auto o = pendingDestroy_[i];
@@ -174,6 +180,7 @@ void World::ReleaseAll() {
         }
     }
     pendingDestroy_.clear();
+    timedDestroys_.clear();
     sceneLoads_.clear();
     {
         std::lock_guard lock(postedMutex_);

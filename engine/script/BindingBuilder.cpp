@@ -11,11 +11,14 @@ void RaiseInvalidArguments(CallInfo& ci, const std::string& name, bool construct
         NativeBridge::RaiseScriptException(ci, "invalid arguments to " + name);
 }
 
-// An argument that cannot be read as text fails like an argument no signature takes.
+// An argument that cannot be read as text, or that its conversion refuses, fails like an
+// argument no signature takes.
 void Call(const Candidate& c, CallInfo& ci, const std::string& name, bool constructor) {
     try {
         c.invoke(ci, ci.argc);
     } catch (const TextArgumentException&) {
+        RaiseInvalidArguments(ci, name, constructor);
+    } catch (const InvalidArgumentsException&) {
         RaiseInvalidArguments(ci, name, constructor);
     }
 }

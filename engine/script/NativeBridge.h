@@ -6,9 +6,14 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/Exception.h"
 #include "engine/script/TypeBindingInfo.h"
 
 namespace engine {
+
+// Raised by an argument conversion that refuses the value; the binding layer reports it as the
+// member's invalid-arguments error.
+QM_DECLARE_EXCEPTION(InvalidArgumentsException, ArgumentException, "The argument is not accepted.")
 
 class NativeBridge {
 public:

@@ -202,7 +202,7 @@ void ScriptEnv::AddLazyBindingLoader(const ScriptType& type, BindingLoader loade
     if (disposed_) throw ObjectDisposedException("the script environment was disposed");
     if (byIndex_.count(type.index) || byName_.count(type.fullName))
         throw ArgumentException("a binding loader for " + type.fullName + " is already registered");
-    auto t = std::make_unique<BoundType>(BoundType{type.fullName, type.index, std::move(loader), false, {}});
+    auto t = std::make_unique<BoundType>(BoundType{type.fullName, type.index, std::move(loader), type.component, false, {}});
     byIndex_.emplace(type.index, t.get());
     byName_.emplace(type.fullName, t.get());
     // Every dotted prefix is a namespace (or an enclosing type) with this child; "" is the root.
@@ -249,6 +249,12 @@ const BoundType* ScriptEnv::TypeNamed(const std::string& fullName) {
     auto it = byName_.find(fullName);
     if (it == byName_.end() || disposed_) return nullptr;
     return Build(ctx_, *it->second);
+}
+
+const BoundType* ScriptEnv::TypeOfConstructor(JSValueRef value) const {
+    if (disposed_ || !value) return nullptr;
+    auto it = byCtor_.find(AsObject(value));
+    return it == byCtor_.end() ? nullptr : it->second;
 }
 
 JSValueRef ScriptEnv::CallHelper(JSContextRef ctx, const char* name, std::initializer_list<JSValueRef> args) {
@@ -310,6 +316,7 @@ void ScriptEnv::MakeConstructor(JSContextRef ctx, BoundType& t) {
     JSValueRef name = jsc::MakeString(ctx, ShortName(t.fullName));
     t.ctor = AsObject(CallHelper(ctx, "makeCtor", {factory, t.proto, name}));
     JSValueProtect(ctx, t.ctor);
+    byCtor_[t.ctor] = &t;
 }
 
 void ScriptEnv::InstallMembers(JSContextRef ctx, BoundType& t) {
@@ -336,6 +343,13 @@ JSObjectRef ScriptEnv::Wrap(JSContextRef ctx, std::shared_ptr<Object> object, co
     if (!object) return nullptr;
     const BoundType* type = TypeFor(typeid(*object));
     if (!type) type = TypeFor(asType);
+    return objects_->ToHandle(ctx, type, type ? type->proto : nullptr, std::move(object));
+}
+
+JSObjectRef ScriptEnv::Wrap(JSContextRef ctx, std::shared_ptr<Object> object, const BoundType* asType) {
+    if (!object) return nullptr;
+    const BoundType* type = TypeFor(typeid(*object));
+    if (!type) type = asType;
     return objects_->ToHandle(ctx, type, type ? type->proto : nullptr, std::move(object));
 }
 

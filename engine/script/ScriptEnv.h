@@ -23,12 +23,15 @@ namespace engine {
 
 class ObjectTable;
 class ReleaseQueue;
+struct ComponentTypeInfo;
 
-// A native type as the environment knows it: its identity and its full script name
-// ("EnterFrameTimer", "Rare.GFileManager").
+// A native type as the environment knows it: its identity, its full script name
+// ("EnterFrameTimer", "Rare.GFileManager") and, for a scene component class, its component
+// type record (engine/scene/ComponentType.h), by which scripts add and find components by type.
 struct ScriptType {
     std::type_index index;
     std::string fullName;
+    const ComponentTypeInfo* component = nullptr;
 };
 template <class T>
 ScriptType TypeOf(std::string fullName) {
@@ -42,6 +45,7 @@ struct BoundType {
     std::string fullName;
     std::type_index index;
     BindingLoader loader;
+    const ComponentTypeInfo* component = nullptr;
     bool built = false;
     TypeBindingInfo info;
     JSObjectRef proto = nullptr;  // protected while the environment lives
@@ -94,8 +98,13 @@ public:
     // The registered type, its record built; nullptr when the type is not registered.
     const BoundType* TypeFor(std::type_index index);
     const BoundType* TypeNamed(const std::string& fullName);
+    // The bound type whose script constructor `value` is (`native.engine.UIImage`); nullptr
+    // for any other value.
+    const BoundType* TypeOfConstructor(JSValueRef value) const;
     // The wrapper of a class object, offered as its dynamic type when that is bound, else as `asType`.
     JSObjectRef Wrap(JSContextRef ctx, std::shared_ptr<Object> object, const std::type_info& asType);
+    // The same with the fallback given as a bound type (which may be none).
+    JSObjectRef Wrap(JSContextRef ctx, std::shared_ptr<Object> object, const BoundType* asType);
     // A new wrapper around a stored structure copy.
     JSObjectRef Box(JSContextRef ctx, std::shared_ptr<void> value, const std::type_info& type);
     ScriptException ToScriptException(JSContextRef ctx, JSValueRef error) const;
@@ -129,6 +138,7 @@ private:
     std::vector<std::unique_ptr<BoundType>> order_;
     std::unordered_map<std::type_index, BoundType*> byIndex_;
     std::unordered_map<std::string, BoundType*> byName_;
+    std::unordered_map<JSObjectRef, BoundType*> byCtor_;  // constructors are protected: stable keys
     std::unordered_map<std::string, std::vector<std::string>> children_;  // namespace or type -> child keys
     std::vector<std::type_index> valueCopies_;
     std::vector<DelegateSignature> bridges_;

@@ -5,21 +5,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UIGraphic.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UIMaskableGraphic.h"
+#include "engine/ui/UIRectMask.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
-
-namespace {
-int& ForcedUpdates() {
-    static int count = 0;
-    return count;
-}
-}  // namespace
 
 bool Canvas::isRootCanvas() const {
     auto t = transform();
@@ -84,10 +78,16 @@ void Canvas::UnregisterGraphic(UIGraphic& graphic) {
 void Canvas::Draw() {
     SceneObject* o = sceneObject();
     if (!o) return;
+    const bool masked = CanvasUpdateRegistry::instance().anyRectMask();
     int next = 0;
     o->VisitSubtree(false, [&](SceneObject& s) {
-        for (auto& c : s.components())
-            if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->registeredWith_.lock().get() == this) g->depth_ = next++;
+        for (auto& c : s.components()) {
+            auto* g = dynamic_cast<UIGraphic*>(c.get());
+            if (!g || g->registeredWith_.lock().get() != this) continue;
+            auto* m = masked ? dynamic_cast<UIMaskableGraphic*>(g) : nullptr;
+            g->culled_ = m && UIRectMask::Culls(*m);
+            g->depth_ = g->culled_ ? -1 : next++;
+        }
         return true;
     });
 }
@@ -96,15 +96,11 @@ void Canvas::OnEnabled() {
     // Graphics enabled before their canvas came join it now.
     for (auto& g : GetComponentsInChildren<UIGraphic>())
         if (g->isActiveAndEnabled() && g->registeredWith_.expired() && g->canvas().get() == this) RegisterGraphic(g);
-    drawCallback_ = Player::Get().AddFrameCallback(shared_from_this(), [this] { Draw(); }, FrameSlot::Draw);
+    CanvasUpdateRegistry::instance().AddCanvas(std::static_pointer_cast<Canvas>(shared_from_this()));
 }
 
-void Canvas::OnDisabled() {
-    Player::Get().RemoveFrameCallback(drawCallback_);
-    drawCallback_ = 0;
-}
+void Canvas::OnDisabled() { CanvasUpdateRegistry::instance().RemoveCanvas(*this); }
 
-void Canvas::ForceUpdateCanvases() { ++ForcedUpdates(); }
-int Canvas::ForcedUpdateCount() { return ForcedUpdates(); }
+void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 }  // namespace engine

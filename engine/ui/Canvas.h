@@ -42,15 +42,17 @@ public:
     const std::vector<std::weak_ptr<UIGraphic>>& graphics() const { return graphics_; }
     void RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic);
     void UnregisterGraphic(UIGraphic& graphic);
-    // Gives every registered graphic its depth: its place in the subtree's depth-first order.
+    // Decides culling (see UIRectMask) and gives every registered graphic that is not culled
+    // its depth: its place in the subtree's depth-first order; culled ones get −1. The canvas
+    // update registry calls it for every enabled canvas at the end of its pass.
     void Draw();
 
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // Rebuilds layouts and graphics; nothing is laid out headless, so this only counts calls.
+    // Runs the canvas update registry's pass now: dirty layouts and graphics are rebuilt and
+    // the canvases draw.
     static void ForceUpdateCanvases();
-    static int ForcedUpdateCount();
 
     void CopyFieldsTo(SceneComponent& clone) const override {
         auto& c = static_cast<Canvas&>(clone);
@@ -61,7 +63,6 @@ public:
 
 private:
     std::vector<std::weak_ptr<UIGraphic>> graphics_;
-    int drawCallback_ = 0;
 };
 
 }  // namespace engine

@@ -1,16 +1,40 @@
 #include "engine/ui/UIGraphic.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/UIHitTestFilter.h"
+#include "engine/ui/UILayoutRebuilder.h"
+#include "engine/ui/UIMeshModifier.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
 
 std::shared_ptr<Canvas> UIGraphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
-float UIGraphic::inheritedAlpha() const { return color.a * CanvasGroup::AlphaAt(*this); }
+float UIGraphic::inheritedAlpha() const { return color_.a * CanvasGroup::AlphaAt(*this); }
+
+void UIGraphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+std::shared_ptr<Material> UIGraphic::material() const { return material_ ? material_ : defaultMaterial(); }
+
+void UIGraphic::SetMaterial(std::shared_ptr<Material> m) {
+    if (m == material_) return;
+    material_ = std::move(m);
+    SetMaterialDirty();
+}
+
+std::shared_ptr<Material> UIGraphic::defaultMaterial() const { return Material::defaultUIMaterial(); }
+
+std::shared_ptr<Texture> UIGraphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 bool UIGraphic::Raycast(Vector2 screenPoint, const std::shared_ptr<Camera>& eventCamera) const {
     if (!CanvasGroup::BlocksRaycastsAt(*this)) return false;
@@ -27,14 +51,79 @@ bool UIGraphic::Raycast(Vector2 screenPoint, const std::shared_ptr<Camera>& even
     return true;
 }
 
+void UIGraphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void UIGraphic::SetLayoutDirty() {
+    if (isActiveAndEnabled()) UILayoutRebuilder::MarkLayoutForRebuild(GetComponent<UIRect>());
+}
+
+void UIGraphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+    RequestRebuild();
+}
+
+void UIGraphic::SetMaterialDirty() {
+    materialDirty_ = true;
+    RequestRebuild();
+}
+
+void UIGraphic::RequestRebuild() {
+    // An inactive graphic keeps its marks; enabling it asks again.
+    if (isActiveAndEnabled())
+        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(std::static_pointer_cast<UIGraphic>(shared_from_this()));
+}
+
+void UIGraphic::OnLayoutRebuilt(CanvasUpdate stage) {
+    if (stage != CanvasUpdate::PreRender) return;
+    if (verticesDirty_) UpdateGeometry();
+    if (materialDirty_) {
+        materialDirty_ = false;
+        UpdateMaterial();
+    }
+}
+
+void UIGraphic::RebuildImmediately() { UpdateGeometry(); }
+
+void UIGraphic::UpdateGeometry() {
+    verticesDirty_ = false;
+    mesh_.Clear();
+    OnMeshRebuild(mesh_);
+    // Every modifier hears the rebuild, enabled or not: each decides for itself.
+    if (SceneObject* o = sceneObject())
+        for (auto& c : o->components())
+            if (auto* m = dynamic_cast<UIMeshModifier*>(c.get())) m->OnMeshRebuild(mesh_);
+}
+
+void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
+    auto rect = GetComponent<UIRect>();
+    if (!rect) return;
+    const Rect r = rect->rect();
+    const Color32 c = Color32(color_);
+    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    const Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
+    UIVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = corners[i];
+        quad[i].color = c;
+        quad[i].uv0 = uvs[i];
+    }
+    vb.AddQuad(quad);
+}
+
 void UIGraphic::OnEnabled() {
     if (auto c = canvas()) c->RegisterGraphic(std::static_pointer_cast<UIGraphic>(shared_from_this()));
+    SetAllDirty();
 }
 
 void UIGraphic::OnDisabled() {
     if (auto c = registeredWith_.lock()) c->UnregisterGraphic(*this);
     registeredWith_.reset();
     depth_ = -1;
+    CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(*this);
 }
 
 }  // namespace engine

@@ -2,15 +2,17 @@
 // The vertices and triangles a UI graphic builds its mesh from, handed to its mesh rebuild and
 // then to each mesh modifier on its object. Besides indexed triangles it reads and writes the
 // "triangle stream": three vertices per triangle, in index order (a quad is six).
-// Indices out of range raise ArgumentOutOfRangeException.
+// Indices out of range raise ArgumentOutOfRangeException. An engine object, so scripts can
+// hand a graphic's buffer to a mesh hook.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/ui/UIVertex.h"
 
 namespace engine {
 
-class UIVertexBuffer {
+class UIVertexBuffer : public Object {
 public:
     void Clear() {
         vertices_.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "kernel/state/KernelState.h"
+#include "resources/BundleCatalogue.h"
 #include "tests/resources/resmgr_fixture.h"
 
 namespace resmgr_test {
@@ -40,6 +41,24 @@ TEST_F(Paths, BundlePathFollowsTheCatalogueRecord) {
         if (*c.record) PutRecord(c.record);
         EXPECT_EQ(manager_->GetAssetBundlePath(c.name, c.autoCompletionExts), c.expected) << c.record << " / " << c.name;
     }
+}
+
+// The loaders read whatever catalogue registered, and none after a reset.
+TEST_F(Paths, CatalogueIsTheRegisteredOneUntilReset) {
+    ReadConfig();
+    struct OneRecord : Rare::BundleCatalogue {
+        std::optional<Rare::CatalogueRecord> FindRecord(const std::string& fileName) const override {
+            if (fileName != "ui.ab") return std::nullopt;
+            return Rare::CatalogueRecord{Rare::BundleStorageLocation::STORAGE, "ui_5.ab", 3, ""};
+        }
+        void StoreDownloadedBundle(const std::string&, const std::vector<uint8_t>&) override {}
+    };
+    auto catalogue = std::make_shared<OneRecord>();
+    Rare::BundleCatalogue::Register(catalogue);
+    EXPECT_EQ(manager_->GetAssetBundlePath("ui", true), DataFolder() + "ui_5.ab");
+    EXPECT_EQ(manager_->GetAssetBundlePath("hud", true), FixtureBundles() + "hud");
+    engine::Player::Get().Reset();
+    EXPECT_EQ(Rare::BundleCatalogue::Current(), nullptr);
 }
 
 class Config : public ResMgrTest {

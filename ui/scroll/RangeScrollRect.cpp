@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UILayoutRebuilder.h"
 #include "engine/ui/UIRect.h"
 
 using engine::Bounds;
@@ -222,7 +224,7 @@ void RangeScrollRect::OnEnabled() {
 }
 
 void RangeScrollRect::OnDisabled() {
-    UnregisterFromLayoutRebuild();
+    engine::CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(*this);
     m_HasRebuiltLayout = false;
     m_Dragging = false;
     m_Scrolling = false;
@@ -230,8 +232,8 @@ void RangeScrollRect::OnDisabled() {
     MarkOwnRectForRebuild();
 }
 
-void RangeScrollRect::OnLayoutRebuilt(int32_t stage) {
-    if (stage != 2) return;
+void RangeScrollRect::OnLayoutRebuilt(engine::CanvasUpdate stage) {
+    if (stage != engine::CanvasUpdate::PostLayout) return;
     UpdateBounds();
     UpdatePrevData();
     m_HasRebuiltLayout = true;
@@ -249,7 +251,7 @@ void RangeScrollRect::SetDirtyCaching() {
 }
 
 void RangeScrollRect::EnsureLayoutHasRebuilt() {
-    if (!m_HasRebuiltLayout && !IsRebuildingLayout()) engine::Canvas::ForceUpdateCanvases();
+    if (!m_HasRebuiltLayout && !engine::CanvasUpdateRegistry::IsRebuildingLayout()) engine::Canvas::ForceUpdateCanvases();
 }
 
 void RangeScrollRect::UpdatePrevData() {
@@ -274,8 +276,11 @@ void RangeScrollRect::RemapClonedReferences(const engine::CloneMap& map) {
     m_Viewport = map.Map(m_Viewport);
 }
 
-// The canvas update registry's entry points.
-void RangeScrollRect::RegisterForLayoutRebuild() {}
-void RangeScrollRect::UnregisterFromLayoutRebuild() {}
-void RangeScrollRect::MarkOwnRectForRebuild() {}
-bool RangeScrollRect::IsRebuildingLayout() { return false; }
+void RangeScrollRect::RegisterForLayoutRebuild() {
+    engine::CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(
+        std::static_pointer_cast<RangeScrollRect>(shared_from_this()));
+}
+
+void RangeScrollRect::MarkOwnRectForRebuild() {
+    if (auto rect = ownRect()) engine::UILayoutRebuilder::MarkLayoutForRebuild(rect);
+}

@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/ListenerEvent.h"
+#include "engine/ui/UICanvasElement.h"
 #include "engine/ui/UIComponent.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Transform;
 class UIRect;
 }  // namespace engine
 
-class RangeScrollRect : public engine::UIComponent {
+class RangeScrollRect : public engine::UIComponent, public engine::UICanvasElement {
 public:
     // Raised with a page index.
     class RangeScrollRectEvent : public engine::ListenerEvent<int32_t> {};
@@ -45,11 +46,11 @@ public:
     void StopMovement() { m_Velocity = engine::Vector2::zero(); }
     bool IsActive() const override;
 
-    // Canvas element.
-    std::shared_ptr<engine::Transform> GetTransform() const { return transform(); }
-    void OnLayoutRebuilt(int32_t stage);
-    void OnLayoutCompleted() {}
-    void OnGraphicUpdateCompleted() {}
+    // Canvas element: after layout (PostLayout) the boxes and the change record are refreshed.
+    std::shared_ptr<engine::Transform> elementTransform() const override { return transform(); }
+    void OnLayoutRebuilt(engine::CanvasUpdate stage) override;
+    void OnLayoutCompleted() override {}
+    void OnGraphicUpdateCompleted() override {}
 
     void OnEnabled() override;
     void OnStarted() override {}
@@ -153,9 +154,6 @@ private:
     void Coast(engine::Vector2 offset, float dt);
     void Snap(float dt);
 
-    // The canvas update registry.
     void RegisterForLayoutRebuild();
-    void UnregisterFromLayoutRebuild();
     void MarkOwnRectForRebuild();
-    static bool IsRebuildingLayout();
 };

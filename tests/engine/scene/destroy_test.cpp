@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneManager.h"
 
@@ -119,4 +120,39 @@ TEST_F(SceneTest, NothingJoinsAnObjectWhileItIsBeingDestroyed) {
     DestroyImmediate(o);
     EXPECT_TRUE(c->refused);
     EXPECT_EQ(o->transform()->childCount(), 0);
+}
+
+TEST_F(SceneTest, DelayedDestroyWaitsForGameTime) {
+    struct Case {
+        float delay, timeScale;
+        int framesAlive;  // frames of 0.1 s that end with the object still alive (-1: never destroyed in 10)
+    };
+    for (auto c : {Case{0.25f, 1, 2}, Case{0.1f, 1, 0}, Case{0, 1, 0}, Case{-1, 1, 0}, Case{0.22f, 0.5f, 4}, Case{0.25f, 0, -1}}) {
+        player.Reset();
+        GameClock().SetTimeScale(c.timeScale);
+        auto o = SceneObject::Create("A");
+        auto comp = o->AddComponent<Recorder>(&journal, "a");
+        Destroy(o, c.delay);
+        int alive = 0;
+        while (alive < 10) {
+            player.Step(0.1f);
+            if (o->IsDestroyed()) break;
+            ++alive;
+        }
+        EXPECT_EQ(alive, c.framesAlive < 0 ? 10 : c.framesAlive) << c.delay << " at scale " << c.timeScale;
+        EXPECT_EQ(comp->IsDestroyed(), o->IsDestroyed());
+    }
+    // A delayed component destroy keeps its object; a pending one does not survive a reset.
+    player.Reset();
+    auto o = SceneObject::Create("B");
+    auto comp = o->AddComponent<Recorder>(&journal, "b");
+    Destroy(comp, 0.05f);
+    player.Step(0.1f);
+    EXPECT_TRUE(comp->IsDestroyed());
+    EXPECT_FALSE(o->IsDestroyed());
+    std::weak_ptr<SceneObject> weak = o;
+    Destroy(o, 5);
+    o.reset(), comp.reset();
+    player.Reset();
+    EXPECT_TRUE(weak.expired());
 }

@@ -86,3 +86,56 @@ TEST_F(SceneTest, EulerAnglesAndDirections) {
     t.LookAt(Vector3(0, 0, -5));
     ExpectNear(t.forward(), Vector3::back());
 }
+
+// World Euler angles are read in [0, 360) and written in the same convention, through a
+// rotated parent as well; rotations and translations act in the space they name.
+TEST_F(SceneTest, WorldEulerAnglesRotationsAndTranslationsInTheirSpaces) {
+    auto parent = SceneObject::Create("P");
+    auto child = SceneObject::Create("C");
+    child->transform()->SetParent(parent->transform().get());
+    Transform& p = *parent->transform();
+    Transform& t = *child->transform();
+    p.SetEulerAngles({0, 90, 0});
+
+    struct Case {
+        Vector3 set, read;
+    } cases[] = {
+        {{30, 45, 10}, {30, 45, 10}},
+        {{0, 0, -90}, {0, 0, 270}},
+        {{-30, -45, -10}, {330, 315, 350}},
+        {{0, 0, 359.5f}, {0, 0, 359.5f}},
+        {{0, 720, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        t.SetEulerAngles(c.set);
+        Vector3 e = t.eulerAngles();
+        EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(e), Quaternion::Euler(c.read)), 0, 0.05f);
+        for (float a : {e.x, e.y, e.z}) {
+            EXPECT_GE(a, 0.0f);
+            EXPECT_LT(a, 360.0f);
+        }
+        EXPECT_NEAR(e.z, c.read.z, 0.05f);
+        // Written back, the angles read give the same world rotation.
+        t.SetEulerAngles(e);
+        EXPECT_NEAR(Quaternion::Angle(t.rotation(), Quaternion::Euler(c.set)), 0, 0.05f);
+    }
+
+    // About a world axis in world space: the parent's turn does not bend the axis.
+    t.SetRotation(Quaternion::identity());
+    t.Rotate(Vector3::up(), 90, Space::World);
+    ExpectNear(t.forward(), Vector3::right());
+    // Euler angles in local space turn about the object's own axes.
+    t.SetRotation(Quaternion::Euler(0, 0, 90));
+    t.Rotate({0, 90, 0}, Space::Self);
+    ExpectNear(t.rotation() * Vector3::forward(), Quaternion::Euler(0, 0, 90) * Vector3::right());
+
+    // Along the local axes, and along world y whatever the rotation.
+    p.SetEulerAngles({0, 0, 0});
+    t.SetPosition({1, 0, 0});
+    t.SetEulerAngles({0, 90, 0});
+    t.Translate({0, 0, 2}, Space::Self);
+    ExpectNear(t.position(), {3, 0, 0});
+    t.SetEulerAngles({0, 0, 90});
+    t.Translate({0, 1, 0}, Space::World);
+    ExpectNear(t.position(), {3, 1, 0});
+}

@@ -290,7 +290,7 @@ TEST_F(PointerEvents, ButtonsAndTogglesThroughThePointer) {
     tap({300, 100}, {300, 100});
     EXPECT_TRUE(toggle->isOn()) << "a group that ignores its parents";
     group->alpha = 0.5f, inner->alpha = 0.5f;
-    SceneObject::Find("A")->GetComponent<UIImage>()->color.a = 0.5f;
+    SceneObject::Find("A")->GetComponent<UIImage>()->SetColor({1, 1, 1, 0.5f});
     EXPECT_FLOAT_EQ(SceneObject::Find("A")->GetComponent<UIImage>()->inheritedAlpha(), 0.25f);
     EXPECT_FLOAT_EQ(SceneObject::Find("B")->GetComponent<UIImage>()->inheritedAlpha(), 0.5f);
 }

@@ -215,9 +215,9 @@ TEST(RangeScrollRectGeometry, AxisSwitchesViewportAndLayoutStages) {
     EXPECT_EQ(p.pager->viewRect(), other->GetComponent<UIRect>());
 
     p.pager->m_HasRebuiltLayout = false;
-    for (int stage : {0, 1, 3, 4}) p.pager->OnLayoutRebuilt(stage);
+    for (int stage : {0, 1, 3, 4}) p.pager->OnLayoutRebuilt(static_cast<CanvasUpdate>(stage));
     EXPECT_FALSE(p.pager->m_HasRebuiltLayout);
-    p.pager->OnLayoutRebuilt(2);
+    p.pager->OnLayoutRebuilt(CanvasUpdate::PostLayout);
     EXPECT_TRUE(p.pager->m_HasRebuiltLayout);
 }
 

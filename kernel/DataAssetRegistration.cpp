@@ -1,0 +1,9 @@
+#include "kernel/DataAssetRegistration.h"
+
+#include "engine/assets/DataAssetTypes.h"
+#include "ui/screen/UIScreenDataAssets.h"
+
+void RegisterDataAssetTypes() {
+    auto& types = engine::DataAssetTypes::Instance();
+    UIScreenDataAssets(types);
+}

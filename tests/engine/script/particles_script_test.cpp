@@ -1,0 +1,3 @@
+#include "tests/support/ScriptHarness.h"
+
+QM_SCRIPT_TEST(EngineScripts, ParticleSystems, "engine/particles.js")
