@@ -11,6 +11,8 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UILayoutRebuilder.h"
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRect.h"
 #include "ui/scroll/RangeScrollRect.h"
@@ -219,6 +221,25 @@ TEST(RangeScrollRectGeometry, AxisSwitchesViewportAndLayoutStages) {
     EXPECT_FALSE(p.pager->m_HasRebuiltLayout);
     p.pager->OnLayoutRebuilt(CanvasUpdate::PostLayout);
     EXPECT_TRUE(p.pager->m_HasRebuiltLayout);
+}
+
+TEST(RangeScrollRectGeometry, ServedByTheCanvasUpdateRegistry) {
+    Pager p;
+    auto own = p.view->GetComponent<UIRect>();
+    EXPECT_TRUE(CanvasUpdateRegistry::IsQueuedForLayoutRebuild(*p.pager)) << "queued when enabled";
+    p.Frame();
+    EXPECT_TRUE(p.pager->m_HasRebuiltLayout) << "the frame's pass reached the post-layout stage";
+    p.pager->SetEnabled(false);
+    EXPECT_FALSE(p.pager->m_HasRebuiltLayout);
+    EXPECT_FALSE(CanvasUpdateRegistry::IsQueuedForLayoutRebuild(*p.pager));
+    EXPECT_TRUE(UILayoutRebuilder::IsMarkedForRebuild(*own));
+    p.pager->SetEnabled(true);
+    p.pager->EnsureLayoutHasRebuilt();
+    EXPECT_TRUE(p.pager->m_HasRebuiltLayout) << "forced at once";
+    p.Frame();
+    EXPECT_FALSE(UILayoutRebuilder::IsMarkedForRebuild(*own));
+    own->SetSizeDelta({300, 100});
+    EXPECT_TRUE(UILayoutRebuilder::IsMarkedForRebuild(*own)) << "a resize marks the layout";
 }
 
 TEST(RangeScrollRectMotion, FastDragFlipsOnePageFurtherAndSnaps) {
