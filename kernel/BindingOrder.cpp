@@ -12,8 +12,12 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.ListenerEventBool", "engine.ListenerEventText", "engine.ListenerEventVector2", "engine.UIPointerEvent",
         "engine.UIRaycastHit", "engine.UIRaycastHitList", "engine.UIRect", "engine.Canvas",
         "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
-        "engine.UIToggle", "engine.Camera",
-        "engine.ParticleSystem", "engine.UIScrollView",
+        "engine.UIToggle", "engine.Camera", "engine.AnimationCurve", "engine.Keyframe",
+        "engine.Color32", "engine.Texture", "engine.Texture2D", "engine.Font",
+        "engine.ParticleSystem",
+        "engine.PlayableDirector", "engine.PlayableAsset", "engine.AnimationTrack", "engine.TimelineClip",
+        "engine.AnimationClip", "engine.AnimationEvent", "engine.CancellationToken", "engine.CancellationTokenSource",
+        "engine.UIScrollView",
     };
     return order;
 }

@@ -9,6 +9,14 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct TimelineComp_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// The awaitable tweens and helpers, in TweenHelpers_Wrap.cpp.
+struct AnimationUtil_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TweenPathUtil_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TweenConfig_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TweenExtention_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct TweenAwaiter_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 // This folder's bound types.
 engine::BindingTable MotionBindings();
 

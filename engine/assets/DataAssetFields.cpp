@@ -137,6 +137,13 @@ void DataAssetFields::Read(std::string_view field, AnimationCurve& out) const {
     }
 }
 
+void DataAssetFields::Read(std::string_view field, std::shared_ptr<AnimationCurve>& out) const {
+    if (!Has(field)) return;
+    auto curve = std::make_shared<AnimationCurve>();
+    Read(field, *curve);
+    out = std::move(curve);
+}
+
 namespace {
 
 template <class T, class Test>

@@ -46,6 +46,7 @@ public:
     void Read(std::string_view field, Color& out) const;
     void Read(std::string_view field, Color32& out) const;
     void Read(std::string_view field, AnimationCurve& out) const;
+    void Read(std::string_view field, std::shared_ptr<AnimationCurve>& out) const;  // a new curve
     void Read(std::string_view field, std::vector<int32_t>& out) const;
     void Read(std::string_view field, std::vector<float>& out) const;
     void Read(std::string_view field, std::vector<std::string>& out) const;

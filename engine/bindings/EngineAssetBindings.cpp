@@ -1,10 +1,12 @@
 // Bindings of the engine's asset handles and application facts that the game's scripts read:
-// loaded text assets and sprites, and the application (facts, quit).
+// loaded text assets, sprites, textures and fonts, and the application (facts, quit).
 #include "engine/assets/TextAsset.h"
 #include "engine/bindings/ApplicationFacts.h"
 #include "engine/bindings/EngineBindings.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/script/BindingBuilder.h"
 
 namespace StaticBindings {
@@ -25,6 +27,25 @@ engine::TypeBindingInfo engine_Sprite_Wrap::GetRegisterInfo() {
         .NoConstructor()
         .Property("name", [](const Sprite& s) { return s.GetName(); })
         .Build();
+}
+
+engine::TypeBindingInfo engine_Texture_Wrap::GetRegisterInfo() {
+    using engine::Texture;
+    return engine::BindingBuilder<Texture>()
+        .NoConstructor()
+        .Property("name", [](const Texture& t) { return t.GetName(); })
+        .Property("width", &Texture::width)
+        .Property("height", &Texture::height)
+        .Build();
+}
+
+engine::TypeBindingInfo engine_Texture2D_Wrap::GetRegisterInfo() {
+    return engine::BindingBuilder<engine::Texture2D>().Base<engine::Texture>().NoConstructor().Build();
+}
+
+engine::TypeBindingInfo engine_Font_Wrap::GetRegisterInfo() {
+    using engine::Font;
+    return engine::BindingBuilder<Font>().NoConstructor().Property("name", [](const Font& f) { return f.GetName(); }).Build();
 }
 
 engine::TypeBindingInfo engine_Application_Wrap::GetRegisterInfo() {

@@ -1,16 +1,25 @@
 #include "engine/bindings/EngineBindings.h"
 
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationTrack.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/bindings/ApplicationFacts.h"
 #include "engine/core/ByteArray.h"
+#include "engine/core/Cancellation.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -74,6 +83,20 @@ engine::BindingTable EngineBindings() {
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
         {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
+        {"engine.AnimationCurve", &Bind<engine::AnimationCurve, engine_AnimationCurve_Wrap>},
+        {"engine.Keyframe", &Bind<engine::Keyframe, engine_Keyframe_Wrap>},
+        {"engine.Color32", &Bind<engine::Color32, engine_Color32_Wrap>},
+        {"engine.Texture", &Bind<engine::Texture, engine_Texture_Wrap>},
+        {"engine.Texture2D", &Bind<engine::Texture2D, engine_Texture2D_Wrap>},
+        {"engine.Font", &Bind<engine::Font, engine_Font_Wrap>},
+        {"engine.PlayableDirector", &Bind<engine::PlayableDirector, engine_PlayableDirector_Wrap>},
+        {"engine.PlayableAsset", &Bind<engine::PlayableAsset, engine_PlayableAsset_Wrap>},
+        {"engine.AnimationTrack", &Bind<engine::AnimationTrack, engine_AnimationTrack_Wrap>},
+        {"engine.TimelineClip", &Bind<engine::TimelineClip, engine_TimelineClip_Wrap>},
+        {"engine.AnimationClip", &Bind<engine::AnimationClip, engine_AnimationClip_Wrap>},
+        {"engine.AnimationEvent", &Bind<engine::AnimationEvent, engine_AnimationEvent_Wrap>},
+        {"engine.CancellationToken", &Bind<engine::CancellationToken, engine_CancellationToken_Wrap>},
+        {"engine.CancellationTokenSource", &Bind<engine::CancellationTokenSource, engine_CancellationTokenSource_Wrap>},
         {"engine.UIScrollView", &Bind<engine::UIScrollView, engine_UIScrollView_Wrap>},
     };
     return table;

@@ -52,6 +52,22 @@ struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); 
 struct engine_Vector4_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 // Particles, in EngineParticleBindings.cpp.
 struct engine_ParticleSystem_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// Curves and 8-bit colours (EngineMathBindings.cpp), textures and fonts (EngineAssetBindings.cpp).
+struct engine_AnimationCurve_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Keyframe_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Color32_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Texture_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Texture2D_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_Font_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// The timeline player and its model, clips, events and cancellation (EngineAnimationBindings.cpp).
+struct engine_PlayableDirector_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_PlayableAsset_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationTrack_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_TimelineClip_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationClip_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_CancellationToken_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_CancellationTokenSource_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.
 engine::BindingTable EngineBindings();

@@ -1,6 +1,9 @@
-// Bindings of the engine's value types; each moves across the bridge as a copy.
+// Bindings of the engine's value types, each moved across the bridge as a copy, and of the
+// animation curve, held by reference.
 #include "engine/bindings/EngineBindings.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -127,6 +130,42 @@ engine::TypeBindingInfo engine_Rect_Wrap::GetRegisterInfo() {
         .Field("y", &Rect::y)
         .Field("width", &Rect::width)
         .Field("height", &Rect::height)
+        .Build();
+}
+
+engine::TypeBindingInfo engine_Color32_Wrap::GetRegisterInfo() {
+    using engine::Color32;
+    return BindingBuilder<Color32>()
+        .Constructor(Overloads<Color32(uint8_t, uint8_t, uint8_t, uint8_t)>())
+        .Field("r", &Color32::r)
+        .Field("g", &Color32::g)
+        .Field("b", &Color32::b)
+        .Field("a", &Color32::a)
+        .Build();
+}
+
+engine::TypeBindingInfo engine_Keyframe_Wrap::GetRegisterInfo() {
+    using engine::Keyframe;
+    return BindingBuilder<Keyframe>()
+        .Constructor(Overloads<Keyframe(float, float), Keyframe(float, float, float, float)>())
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("inTangent", &Keyframe::inTangent)
+        .Field("outTangent", &Keyframe::outTangent)
+        .Build();
+}
+
+// Wrap modes cross as their numbers (Clamp 1, Loop 2, PingPong 4, ClampForever 8).
+engine::TypeBindingInfo engine_AnimationCurve_Wrap::GetRegisterInfo() {
+    using engine::AnimationCurve;
+    using engine::Keyframe;
+    return BindingBuilder<AnimationCurve>()
+        .ConstructWith([](engine::ParamArray<Keyframe> keys) { return std::make_shared<AnimationCurve>(std::move(keys)); })
+        .Method("Evaluate", &AnimationCurve::Evaluate)
+        .Property("keys", [](const AnimationCurve& c) { return c.keys(); }, [](AnimationCurve& c, std::vector<Keyframe> k) { c.SetKeys(std::move(k)); })
+        .Property("length", &AnimationCurve::length)
+        .Field("preWrapMode", &AnimationCurve::preWrapMode)
+        .Field("postWrapMode", &AnimationCurve::postWrapMode)
         .Build();
 }
 

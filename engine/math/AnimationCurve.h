@@ -2,8 +2,12 @@
 // A curve of keys with tangents, evaluated piecewise as cubic Hermite segments. Outside the
 // keys' time range the pre- and post-wrap modes decide: Clamp (the end key's value), Loop
 // (repeat the range) or PingPong (bounce back and forth). An infinite tangent makes a step.
+// Scripts and components hold curves by reference (std::shared_ptr, which may be none), as the
+// engine object it is; C++ code may also copy one like a value (a copy is a new object).
 #include <cstddef>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -20,10 +24,17 @@ struct Keyframe {
 
 enum class WrapMode { Default = 0, Once = 1, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
-class AnimationCurve {
+class AnimationCurve : public Object {
 public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
+    AnimationCurve(const AnimationCurve& other) : Object(), preWrapMode(other.preWrapMode), postWrapMode(other.postWrapMode), keys_(other.keys_) {}
+    AnimationCurve& operator=(const AnimationCurve& other) {
+        preWrapMode = other.preWrapMode;
+        postWrapMode = other.postWrapMode;
+        keys_ = other.keys_;
+        return *this;
+    }
 
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);

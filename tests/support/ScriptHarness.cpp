@@ -123,8 +123,10 @@ void ScriptHarness::Advance(double ms) {
     FrameAt((scaledMs_ + ms * engine::GameClock().TimeScale()) / 1000.0);
 }
 
-void ExpectScriptPasses(const std::string& path) {
-    ScriptHarness h;
+void ExpectScriptPasses(const std::string& path) { ExpectScriptPasses(path, {}); }
+
+void ExpectScriptPasses(const std::string& path, const engine::ScriptEnv::Registrar& registrar) {
+    ScriptHarness h(DefaultScriptRoot(), registrar);
     try {
         h.RunModule(path);
     } catch (const engine::ScriptException& e) {

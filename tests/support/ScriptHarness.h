@@ -83,6 +83,8 @@ private:
 
 // Runs tests/scripts/<path>; every failing check and any script error is a test failure.
 void ExpectScriptPasses(const std::string& path);
+// The same with the bound types `registrar` registers.
+void ExpectScriptPasses(const std::string& path, const engine::ScriptEnv::Registrar& registrar);
 
 }  // namespace qmtest
 

@@ -43,16 +43,7 @@ void Register(ScriptEnv& env) {
 
 TEST(ScriptComponentLookups, AddGetAllAndInChildrenByBoundType) {
     Player::Get().Reset();
-    {
-        qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &Register);
-        try {
-            h.RunModule("engine/components.js");
-        } catch (const ScriptException& e) {
-            ADD_FAILURE() << "script error: " << e.Message() << "\n" << e.ScriptStack();
-        }
-        EXPECT_FALSE(h.Checks().empty());
-        for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
-    }
+    qmtest::ExpectScriptPasses("engine/components.js", &Register);
     Player::Get().Reset();
 }
 
