@@ -86,6 +86,7 @@ void Register(ScriptEnv& env) {
     StaticBindings::AutoStaticCodeRegister::Register(env);
     env.AddLazyBindingLoader(TypeOf<ScrollScene>("qmtest.ScrollScene"), [] {
         return BindingBuilder<ScrollScene>()
+            .StaticMethod("Canvas", [] { return SceneObject::Find("Canvas"); })
             .StaticMethod("Pager", [] { return Find<RangeScrollRect>("Pager"); })
             .StaticMethod("PageItem", [] { return Find<GCustomDragEventDispatcher>("PageItem"); })
             .StaticMethod("OuterView", [] { return Find<UIScrollView>("Outer"); })
@@ -118,5 +119,6 @@ void RunScrollScript(const std::string& path) {
 TEST(ScrollScripts, PagerDragsAndMoves) { RunScrollScript("ui/scroll_pager.js"); }
 TEST(ScrollScripts, NestedListsAndDispatchers) { RunScrollScript("ui/scroll_nested.js"); }
 TEST(ScrollScripts, Carousel) { RunScrollScript("ui/scroll_carousel.js"); }
+TEST(ScrollScripts, PagerBuiltByTheScript) { RunScrollScript("ui/scroll_by_type.js"); }
 
 }  // namespace
