@@ -14,7 +14,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
         "engine.UIToggle", "engine.Camera", "engine.AnimationCurve", "engine.Keyframe",
         "engine.Color32", "engine.Texture", "engine.Texture2D", "engine.Font",
-        "engine.ParticleSystem",
+        "engine.ParticleSystem", "engine.ImageGesture",
         "engine.PlayableDirector", "engine.PlayableAsset", "engine.AnimationTrack", "engine.TimelineClip",
         "engine.AnimationClip", "engine.AnimationEvent", "engine.CancellationToken", "engine.CancellationTokenSource",
         "engine.UIScrollView",

@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageGesture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPointerEvent.h"
@@ -82,7 +83,6 @@ engine::BindingTable EngineBindings() {
         {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},
-        {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
         {"engine.AnimationCurve", &Bind<engine::AnimationCurve, engine_AnimationCurve_Wrap>},
         {"engine.Keyframe", &Bind<engine::Keyframe, engine_Keyframe_Wrap>},
         {"engine.Color32", &Bind<engine::Color32, engine_Color32_Wrap>},
@@ -97,6 +97,8 @@ engine::BindingTable EngineBindings() {
         {"engine.AnimationEvent", &Bind<engine::AnimationEvent, engine_AnimationEvent_Wrap>},
         {"engine.CancellationToken", &Bind<engine::CancellationToken, engine_CancellationToken_Wrap>},
         {"engine.CancellationTokenSource", &Bind<engine::CancellationTokenSource, engine_CancellationTokenSource_Wrap>},
+        {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
+        {"engine.ImageGesture", &Bind<engine::ImageGesture, engine_ImageGesture_Wrap>},
         {"engine.UIScrollView", &Bind<engine::UIScrollView, engine_UIScrollView_Wrap>},
     };
     return table;

@@ -68,6 +68,8 @@ struct engine_AnimationClip_Wrap { static engine::TypeBindingInfo GetRegisterInf
 struct engine_AnimationEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_CancellationToken_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_CancellationTokenSource_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// The finger-shape gesture, in EngineGestureBindings.cpp.
+struct engine_ImageGesture_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 // The engine types scripts see.
 engine::BindingTable EngineBindings();

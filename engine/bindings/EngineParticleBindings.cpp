@@ -9,6 +9,7 @@ engine::TypeBindingInfo engine_ParticleSystem_Wrap::GetRegisterInfo() {
     using engine::Defaults;
     using engine::ParticleSystem;
     return engine::BindingBuilder<ParticleSystem>()
+        .Base<engine::SceneComponent>()
         .Constructor(engine::Overloads<ParticleSystem()>())
         .Method("Play", &ParticleSystem::Play, Defaults{true})
         .Method("Stop", &ParticleSystem::Stop, Defaults{true})

@@ -1,9 +1,13 @@
 #include "ScriptHarness.h"
 
+#include <map>
+
+#include "engine/core/Exception.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Player.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/script/BindingBuilder.h"
 #include "kernel/AutoStaticCodeRegister.h"
 #include "kernel/tick/TickRunner.h"
@@ -38,6 +42,7 @@ const char* const kPrelude = R"JS(
   globalThis.scroll = (dy) => H.Scroll(dy);
   globalThis.key = (name, state) => H.Key(String(name), state === true || state === 'down');
   globalThis.axis = (name, v) => H.Axis(String(name), v);
+  globalThis.meshOf = (graphic) => H.MeshOf(graphic);
 })();
 )JS";
 
@@ -84,6 +89,13 @@ ScriptHarness::ScriptHarness(std::string scriptRoot, engine::ScriptEnv::Registra
                 .StaticMethod("Scroll", [](float dy) { engine::Input::Get().Scroll(dy); })
                 .StaticMethod("Key", [](std::string name, bool down) { engine::Input::Get().SetKey(std::move(name), down); })
                 .StaticMethod("Axis", [](std::string name, float v) { engine::Input::Get().SetAxis(std::move(name), v); })
+                .StaticMethod("MeshOf", [](std::shared_ptr<engine::UIGraphic> g) {
+                    if (!engine::IsAlive(g)) throw engine::NullReferenceException();
+                    std::vector<std::map<std::string, float>> out;
+                    for (const auto& v : g->mesh().vertices())
+                        out.push_back({{"x", v.position.x}, {"y", v.position.y}, {"u", v.uv0.x}, {"v", v.uv0.y}});
+                    return out;
+                })
                 .Build();
         });
     };

@@ -17,6 +17,7 @@
 //                                           (all injected into the engine's input, applied at the
 //                                           next frame driver step)
 //     setTimeScale(s)                       the clock's time scale
+//     meshOf(graphic)                       the graphic's last built mesh: [{x, y, u, v}] a vertex
 // `native` is the environment's native module; modules resolve against tests/scripts.
 #include <filesystem>
 #include <memory>

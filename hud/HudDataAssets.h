@@ -1,0 +1,7 @@
+#pragma once
+// The data-asset types of this folder: the motion curve sets of the floating HUD items.
+namespace engine {
+class DataAssetTypes;
+}
+
+void HudDataAssets(engine::DataAssetTypes& types);
