@@ -18,6 +18,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.PlayableDirector", "engine.PlayableAsset", "engine.AnimationTrack", "engine.TimelineClip",
         "engine.AnimationClip", "engine.AnimationEvent", "engine.CancellationToken", "engine.CancellationTokenSource",
         "engine.UITextLabel", "engine.UIVertexBuffer",
+        "engine.UIScrollView",
     };
     return order;
 }

@@ -19,24 +19,25 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/script/Bind.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageGesture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIRawImage.h"
 #include "engine/ui/UIPointerEvent.h"
+#include "engine/ui/UIRawImage.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
-#include "engine/ui/UIVertexBuffer.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITextLabel.h"
 #include "engine/ui/UIToggle.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/script/Bind.h"
-#include "engine/tween/Sequence.h"
+#include "engine/ui/UIVertexBuffer.h"
 
 namespace StaticBindings {
 
@@ -104,6 +105,7 @@ engine::BindingTable EngineBindings() {
         {"engine.ImageGesture", &Bind<engine::ImageGesture, engine_ImageGesture_Wrap>},
         {"engine.UITextLabel", &Bind<engine::UITextLabel, engine_UITextLabel_Wrap>},
         {"engine.UIVertexBuffer", &Bind<engine::UIVertexBuffer, engine_UIVertexBuffer_Wrap>},
+        {"engine.UIScrollView", &Bind<engine::UIScrollView, engine_UIScrollView_Wrap>},
     };
     return table;
 }

@@ -48,6 +48,7 @@ struct engine_UIPointerEvent_Wrap { static engine::TypeBindingInfo GetRegisterIn
 struct engine_UIRaycastHit_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIScrollView_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UITextLabel_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIVertexBuffer_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

@@ -20,6 +20,7 @@
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 
 namespace StaticBindings {
@@ -124,6 +125,23 @@ engine::TypeBindingInfo engine_UIRect_Wrap::GetRegisterInfo() {
             auto c = r.GetWorldCorners();
             return std::vector<engine::Vector3>(c.begin(), c.end());
         })
+        .Build();
+}
+
+engine::TypeBindingInfo engine_UIScrollView_Wrap::GetRegisterInfo() {
+    using engine::UIScrollView;
+    using Pointer = std::shared_ptr<engine::UIPointerEvent>;
+    return BindingBuilder<UIScrollView>()
+        .Base<engine::SceneComponent>()
+        .NoConstructor()
+        .Method("IsActive", [](const UIScrollView& s) { return s.IsActive(); })
+        .Method("OnDragBegan", [](UIScrollView& s, Pointer e) { s.OnDragBegan(e); })
+        .Method("OnDragged", [](UIScrollView& s, Pointer e) { s.OnDragged(e); })
+        .Method("OnDragEnded", [](UIScrollView& s, Pointer e) { s.OnDragEnded(e); })
+        .Field("content", &UIScrollView::content)
+        .Field("viewport", &UIScrollView::viewport)
+        .Field("horizontal", &UIScrollView::horizontal)
+        .Field("vertical", &UIScrollView::vertical)
         .Build();
 }
 

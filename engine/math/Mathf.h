@@ -49,4 +49,30 @@ inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 
+// One step of a critically damped spring from `current` toward `target`, reaching it in about
+// `smoothTime` seconds; `velocity` carries the motion between steps. The change is limited to
+// maxSpeed x smoothTime (the step then aims at the nearer point), and a step that would pass
+// the target stops on it.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float original = target;
+    const float maxChange = maxSpeed * smoothTime;
+    float change = current - target;
+    if (std::fabs(change) > maxChange) {
+        change = Clamp(change, -maxChange, maxChange);
+        target = current - change;
+    }
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * e;
+    float result = target + (change + temp) * e;
+    if ((original > current) == (result > original)) {
+        result = original;
+        velocity = 0;
+    }
+    return result;
+}
+
 }  // namespace engine::Mathf

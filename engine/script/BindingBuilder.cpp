@@ -25,6 +25,8 @@ void Call(const Candidate& c, CallInfo& ci, const std::string& name, bool constr
 
 }  // namespace
 
+void RaiseConstructorArguments(CallInfo& ci) { RaiseInvalidArguments(ci, {}, true); }
+
 BindingMemberCallback Dispatch(std::string name, std::vector<Candidate> candidates, bool constructor) {
     if (candidates.size() == 1 && !candidates[0].rest)
         return [name = std::move(name), c = std::move(candidates[0]), constructor](CallInfo& ci) { Call(c, ci, name, constructor); };

@@ -32,7 +32,9 @@
 //   receives the new value after the call.
 // - Constructors: `Overloads<T(A...), T(B...)>(Defaults{...}, Defaults{...})`, defaults given per
 //   signature in order; without a Constructor (or with NoConstructor()) `new` yields no object,
-//   as for abstract, static and interface types. Structures also get the all-zero form.
+//   as for abstract, static and interface types; RefusedConstructor() raises the constructor
+//   error for any arguments (components that live only on scene objects). Structures also get
+//   the all-zero form.
 //   ConstructWith(factory[, Defaults]) adds a signature made by a creation function.
 // - Static members: StaticMethod, StaticProperty(name, getter[, setter]), StaticField(name, &var)
 //   (a const variable is read-only).
@@ -299,6 +301,8 @@ T ZeroValue() {
 
 // One callback for a name: the unchecked path for a single plain signature, else selection.
 BindingMemberCallback Dispatch(std::string name, std::vector<Candidate> candidates, bool constructor);
+// Raises "invalid arguments to <type> constructor".
+void RaiseConstructorArguments(CallInfo& ci);
 
 template <class Sig>
 struct CtorSig;
@@ -362,6 +366,11 @@ public:
     // No object from `new` (abstract, static and interface types).
     BindingBuilder& NoConstructor() {
         noConstructor_ = true;
+        return *this;
+    }
+    // A constructor that refuses every argument list.
+    BindingBuilder& RefusedConstructor() {
+        refusedConstructor_ = true;
         return *this;
     }
 
@@ -460,6 +469,13 @@ public:
         info.baseType = base_;
         for (auto& [key, candidates] : methods_) info.methods[key] = binding::Dispatch(key.name, candidates, false);
         info.properties = props_;
+        if (refusedConstructor_) {
+            info.constructor = [](CallInfo& ci) -> JSObjectRef {
+                binding::RaiseConstructorArguments(ci);
+                return nullptr;
+            };
+            return info;
+        }
         if constexpr (!std::is_abstract_v<T>) {
             auto ctors = ctors_;
             if constexpr (binding::IsStructure<T> && std::is_default_constructible_v<T>)
@@ -511,6 +527,7 @@ private:
     std::optional<std::type_index> base_;
     bool copyByValue_ = false;
     bool noConstructor_ = false;
+    bool refusedConstructor_ = false;
 };
 
 }  // namespace engine

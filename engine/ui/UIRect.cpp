@@ -1,10 +1,12 @@
 #include "engine/ui/UIRect.h"
 
-#include <utility>
+#include <exception>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIComponent.h"
 #include "engine/ui/UIComponentKinds.h"
 
 namespace engine {
@@ -16,13 +18,36 @@ Rect ParentRectOf(const UIRect& r) {
     return p ? p->rect() : Rect();
 }
 
+struct Placed {
+    std::shared_ptr<UIRect> rect;  // held: a resize hook may destroy objects
+    Vector2 anchoredPosition;
+    Vector2 size;
+};
+
 // The rectangle and every rectangle below it reached through rectangles, parents first.
-void CollectPlaced(UIRect& r, std::vector<std::pair<UIRect*, Vector2>>& out) {
-    out.emplace_back(&r, r.anchoredPosition());
+void CollectPlaced(UIRect& r, std::vector<Placed>& out) {
+    out.push_back({std::static_pointer_cast<UIRect>(r.shared_from_this()), r.anchoredPosition(), r.rect().size()});
     Transform* t = r.sceneObject() ? r.sceneObject()->transformPtr() : nullptr;
     if (!t) return;
     for (auto& child : t->children())
         if (auto c = child->GetComponent<UIRect>()) CollectPlaced(*c, out);
+}
+
+// The rect-resized hook of the live UI components on `r`'s object, each apart.
+void SendResized(const UIRect& r) {
+    SceneObject* o = r.sceneObject();
+    if (!o) return;
+    // A hook may add or remove components: walk a copy.
+    const std::vector<std::shared_ptr<SceneComponent>> components = o->components();
+    for (auto& c : components) {
+        auto* ui = dynamic_cast<UIComponent*>(c.get());
+        if (!ui || !ui->isActiveAndEnabled()) continue;
+        try {
+            ui->OnRectResized();
+        } catch (const std::exception& e) {
+            log::Exception(e);
+        }
+    }
 }
 
 }  // namespace
@@ -61,10 +86,12 @@ void UIRect::SetAnchoredPosition(Vector2 v) {
 
 template <class Change>
 void UIRect::KeepPlacement(Change change) {
-    std::vector<std::pair<UIRect*, Vector2>> placed;
+    std::vector<Placed> placed;
     CollectPlaced(*this, placed);
     change();
-    for (auto& [r, position] : placed) r->SetAnchoredPosition(position);
+    for (auto& p : placed) p.rect->SetAnchoredPosition(p.anchoredPosition);
+    for (auto& p : placed)
+        if (p.rect->rect().size() != p.size) SendResized(*p.rect);
 }
 
 void UIRect::SetAnchorMin(Vector2 v) { KeepPlacement([&] { anchorMin_ = v; }); }

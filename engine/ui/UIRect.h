@@ -8,6 +8,8 @@
 // rectangle too. Changing a rectangle's anchors, pivot or size delta keeps its own anchored
 // position and those of the rectangles below it (the parent's layout moves them, not they).
 // A rectangle whose parent has none is laid out in an empty rectangle at the parent's origin.
+// A change that alters the size of this rectangle or of one below it sends OnRectResized to the
+// live UIComponents on each resized rectangle's object (engine/ui/UIComponent.h).
 // Main thread only.
 #include <array>
 

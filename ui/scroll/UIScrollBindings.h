@@ -9,6 +9,16 @@ struct TypeBindingInfo;
 
 namespace StaticBindings {
 
+struct RangeScrollRect_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct RangeScrollRect_RangeScrollRectEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIScrollRectSetting_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomScrollList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomScrollFlowList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UICustomScrollLoopList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct GDragEventDispatcher_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct GCustomDragEventDispatcher_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct CircleList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+
 // This folder's bound types.
 engine::BindingTable UIScrollBindings();
 
