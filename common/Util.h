@@ -16,7 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LegacyAnimation.h"
-#include "engine/render/PlayableDirector.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"

@@ -10,6 +10,7 @@
 #include "kernel/BindingOrder.h"
 #include "kernel/DataAssetRegistration.h"
 #include "kernel/KernelBindings.h"
+#include "motion/MotionBindings.h"
 #include "net/NetBindings.h"
 #include "platform/PlatformBindings.h"
 #include "resources/ResourcesBindings.h"
@@ -30,6 +31,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},
+        {"motion", MotionBindings()},
     };
 }
 

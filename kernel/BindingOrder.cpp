@@ -15,6 +15,8 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.UIToggle", "engine.Camera", "engine.AnimationCurve", "engine.Keyframe",
         "engine.Color32", "engine.Texture", "engine.Texture2D", "engine.Font",
         "engine.ParticleSystem", "engine.ImageGesture",
+        "engine.PlayableDirector", "engine.PlayableAsset", "engine.AnimationTrack", "engine.TimelineClip",
+        "engine.AnimationClip", "engine.AnimationEvent", "engine.CancellationToken", "engine.CancellationTokenSource",
     };
     return order;
 }

@@ -1,8 +1,12 @@
 #include "engine/bindings/EngineBindings.h"
 
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationTrack.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/bindings/ApplicationFacts.h"
 #include "engine/core/ByteArray.h"
+#include "engine/core/Cancellation.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -12,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
@@ -83,6 +88,14 @@ engine::BindingTable EngineBindings() {
         {"engine.Texture", &Bind<engine::Texture, engine_Texture_Wrap>},
         {"engine.Texture2D", &Bind<engine::Texture2D, engine_Texture2D_Wrap>},
         {"engine.Font", &Bind<engine::Font, engine_Font_Wrap>},
+        {"engine.PlayableDirector", &Bind<engine::PlayableDirector, engine_PlayableDirector_Wrap>},
+        {"engine.PlayableAsset", &Bind<engine::PlayableAsset, engine_PlayableAsset_Wrap>},
+        {"engine.AnimationTrack", &Bind<engine::AnimationTrack, engine_AnimationTrack_Wrap>},
+        {"engine.TimelineClip", &Bind<engine::TimelineClip, engine_TimelineClip_Wrap>},
+        {"engine.AnimationClip", &Bind<engine::AnimationClip, engine_AnimationClip_Wrap>},
+        {"engine.AnimationEvent", &Bind<engine::AnimationEvent, engine_AnimationEvent_Wrap>},
+        {"engine.CancellationToken", &Bind<engine::CancellationToken, engine_CancellationToken_Wrap>},
+        {"engine.CancellationTokenSource", &Bind<engine::CancellationTokenSource, engine_CancellationTokenSource_Wrap>},
         {"engine.ParticleSystem", &Bind<engine::ParticleSystem, engine_ParticleSystem_Wrap>},
         {"engine.ImageGesture", &Bind<engine::ImageGesture, engine_ImageGesture_Wrap>},
     };

@@ -58,6 +58,15 @@ struct engine_Color32_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); }
 struct engine_Texture_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Texture2D_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_Font_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+// The timeline player and its model, clips, events and cancellation (EngineAnimationBindings.cpp).
+struct engine_PlayableDirector_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_PlayableAsset_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationTrack_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_TimelineClip_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationClip_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_AnimationEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_CancellationToken_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_CancellationTokenSource_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 // The finger-shape gesture, in EngineGestureBindings.cpp.
 struct engine_ImageGesture_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 

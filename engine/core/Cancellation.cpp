@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Exception.h"
+
 namespace engine {
 
 namespace detail {
@@ -41,6 +43,10 @@ bool CancellationToken::IsCancellationRequested() const {
     if (!state_) return false;
     std::lock_guard lock(state_->mutex);
     return state_->requested;
+}
+
+void CancellationToken::ThrowIfCancellationRequested() const {
+    if (IsCancellationRequested()) throw OperationCanceledException();
 }
 
 CancellationRegistration CancellationToken::Register(std::function<void()> action) const {

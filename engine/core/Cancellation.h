@@ -38,6 +38,8 @@ public:
 
     bool CanBeCanceled() const { return state_ != nullptr; }
     bool IsCancellationRequested() const;
+    // OperationCanceledException once cancellation was requested.
+    void ThrowIfCancellationRequested() const;
     // A token that never cancels returns a registration that does nothing.
     CancellationRegistration Register(std::function<void()> action) const;
 

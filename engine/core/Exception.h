@@ -47,6 +47,8 @@ QM_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the
 QM_DECLARE_EXCEPTION(InvalidOperationException, Exception, "Operation is not valid due to the current state of the object.")
 QM_DECLARE_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.")
 QM_DECLARE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.")
+QM_DECLARE_EXCEPTION(KeyNotFoundException, Exception, "The given key was not present in the dictionary.")
+QM_DECLARE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.")
 
 // A script error that reached native code: the script's message and its stack.
 class ScriptException : public Exception {

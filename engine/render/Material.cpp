@@ -8,6 +8,7 @@ std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(shader_);
     m->floats_ = floats_, m->colors_ = colors_, m->textures_ = textures_;
     m->renderQueue = renderQueue;
+    m->mainTextureScale = mainTextureScale, m->mainTextureOffset = mainTextureOffset;
     m->SetName(GetName() + " (Instance)");
     return m;
 }

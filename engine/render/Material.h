@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -33,6 +34,9 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name] = std::move(t); }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     int renderQueue = 2000;
+    // The main texture's tiling and offset.
+    Vector2 mainTextureScale{1, 1};
+    Vector2 mainTextureOffset;
 
 private:
     std::shared_ptr<Shader> shader_;

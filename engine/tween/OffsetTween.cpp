@@ -7,17 +7,17 @@
 
 namespace engine {
 
-OffsetTween::OffsetTween(const std::shared_ptr<Transform>& target, Channel channel, Path path, float duration, bool snapping)
-    : Tween(duration, target), transform_(target), channel_(channel), path_(std::move(path)), snapping_(snapping) {
+OffsetTween::OffsetTween(const std::shared_ptr<Transform>& target, Channel channel, Path path, float duration,
+                         Settings settings)
+    : Tween(duration, target), transform_(target), channel_(channel), path_(std::move(path)), settings_(settings) {
     ease_ = Ease::Linear;  // the path carries the motion's shape
 }
-
 
 void OffsetTween::Apply(int, float eased) {
     auto t = transform_.lock();
     if (!t) return;
     Vector3 offset = path_(eased);
-    if (snapping_) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+    if (settings_.snapping) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
     if (channel_ == Channel::LocalPosition) {
         t->SetLocalPosition(t->localPosition() + (offset - applied_));
     } else {

@@ -17,8 +17,20 @@ class OffsetTween final : public Tween {
 public:
     enum class Channel { LocalPosition, LocalRotation };
     using Path = std::function<Vector3(float t)>;  // t from 0 to 1; zero at both ends
+    // What the effect was started with, as the starter received it (for tests and tools).
+    struct Settings {
+        Vector3 strength;  // shake strength or punch vector
+        int vibrato = 0;
+        float randomness = 0;  // shakes
+        float elasticity = 0;  // punches
+        bool snapping = false;
+        bool fadeOut = false;  // shakes
+    };
 
-    OffsetTween(const std::shared_ptr<Transform>& target, Channel channel, Path path, float duration, bool snapping);
+    OffsetTween(const std::shared_ptr<Transform>& target, Channel channel, Path path, float duration, Settings settings);
+
+    Channel channel() const { return channel_; }
+    const Settings& settings() const { return settings_; }
 
 protected:
     void Apply(int loopIndex, float eased) override;
@@ -27,7 +39,7 @@ private:
     std::weak_ptr<Transform> transform_;
     Channel channel_;
     Path path_;
-    bool snapping_;
+    Settings settings_;
     Vector3 applied_;
 };
 

@@ -77,10 +77,10 @@ OffsetTween::Path PunchPath(Vector3 punch, int vibrato, float elasticity) {
 }
 
 std::shared_ptr<Tween> StartOffset(Transform& t, OffsetTween::Channel channel, OffsetTween::Path path, float duration,
-                                   bool snapping, const char* kind, Vector3 record) {
+                                   const char* kind, const OffsetTween::Settings& settings) {
     if (!(duration > 0)) return nullptr;
-    auto tween = std::make_shared<OffsetTween>(SharedFrom(&t), channel, std::move(path), duration, snapping);
-    return TweenManager::Get().Start(std::shared_ptr<Tween>(tween), kind, Vector4(record));
+    auto tween = std::make_shared<OffsetTween>(SharedFrom(&t), channel, std::move(path), duration, settings);
+    return TweenManager::Get().Start(std::shared_ptr<Tween>(tween), kind, Vector4(settings.strength));
 }
 
 }  // namespace
@@ -150,27 +150,27 @@ std::shared_ptr<Tween> ShakePosition(Transform& t, float duration, Vector3 stren
                                      bool snapping, bool fadeOut) {
     if (!(duration > 0)) return nullptr;
     return StartOffset(t, OffsetTween::Channel::LocalPosition,
-                       Polyline(ShakeKeys(duration, strength, vibrato, randomness, fadeOut)), duration, snapping,
-                       "ShakePosition", strength);
+                       Polyline(ShakeKeys(duration, strength, vibrato, randomness, fadeOut)), duration, "ShakePosition",
+                       {strength, vibrato, randomness, 0, snapping, fadeOut});
 }
 
 std::shared_ptr<Tween> ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                                      bool fadeOut) {
     if (!(duration > 0)) return nullptr;
     return StartOffset(t, OffsetTween::Channel::LocalRotation,
-                       Polyline(ShakeKeys(duration, strength, vibrato, randomness, fadeOut)), duration, false,
-                       "ShakeRotation", strength);
+                       Polyline(ShakeKeys(duration, strength, vibrato, randomness, fadeOut)), duration, "ShakeRotation",
+                       {strength, vibrato, randomness, 0, false, fadeOut});
 }
 
 std::shared_ptr<Tween> PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity,
                                      bool snapping) {
-    return StartOffset(t, OffsetTween::Channel::LocalPosition, PunchPath(punch, vibrato, elasticity), duration, snapping,
-                       "PunchPosition", punch);
+    return StartOffset(t, OffsetTween::Channel::LocalPosition, PunchPath(punch, vibrato, elasticity), duration,
+                       "PunchPosition", {punch, vibrato, 0, elasticity, snapping, false});
 }
 
 std::shared_ptr<Tween> PunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return StartOffset(t, OffsetTween::Channel::LocalRotation, PunchPath(punch, vibrato, elasticity), duration, false,
-                       "PunchRotation", punch);
+    return StartOffset(t, OffsetTween::Channel::LocalRotation, PunchPath(punch, vibrato, elasticity), duration,
+                       "PunchRotation", {punch, vibrato, 0, elasticity, false, false});
 }
 
 std::shared_ptr<Sequence> NewSequence() { return TweenManager::Get().Start(std::make_shared<Sequence>(), "Sequence"); }

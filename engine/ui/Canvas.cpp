@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UIComponentKinds.h"
 #include "engine/ui/UIMaskableGraphic.h"
 #include "engine/ui/UIRectMask.h"
 #include "engine/ui/UIRect.h"
@@ -64,9 +65,10 @@ void Canvas::ApplyRootLayout() {
 }
 
 void Canvas::RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic) {
-    if (graphic->registeredWith_.lock().get() == this) return;
+    if (graphic->registeredCanvas_ == this && !graphic->registeredWith_.expired()) return;
     if (auto old = graphic->registeredWith_.lock()) old->UnregisterGraphic(*graphic);
     graphic->registeredWith_ = std::static_pointer_cast<Canvas>(shared_from_this());
+    graphic->registeredCanvas_ = this;
     graphics_.push_back(graphic);
 }
 
@@ -82,8 +84,9 @@ void Canvas::Draw() {
     int next = 0;
     o->VisitSubtree(false, [&](SceneObject& s) {
         for (auto& c : s.components()) {
-            auto* g = dynamic_cast<UIGraphic*>(c.get());
-            if (!g || g->registeredWith_.lock().get() != this) continue;
+            if (!(UIKindsOf(*c) & kUIKindGraphic)) continue;
+            auto* g = static_cast<UIGraphic*>(c.get());
+            if (g->registeredCanvas_ != this) continue;
             auto* m = masked ? dynamic_cast<UIMaskableGraphic*>(g) : nullptr;
             g->culled_ = m && UIRectMask::Culls(*m);
             g->depth_ = g->culled_ ? -1 : next++;

@@ -20,18 +20,20 @@ CanvasUpdateRegistry& CanvasUpdateRegistry::instance() {
     return *registry;
 }
 
-bool CanvasUpdateRegistry::Queue::Add(const std::shared_ptr<UICanvasElement>& element, const char* what) {
-    if (!element) return false;
+bool CanvasUpdateRegistry::Queue::Add(UICanvasElement& element, std::weak_ptr<UICanvasElement> self, const char* what) {
     if (serving) {
         log::Error(std::string("an element asked for a ") + what + " rebuild while that rebuild is running; refused");
         return false;
     }
-    if (keys.insert(element.get()).second) entries.emplace_back(element.get(), element);
+    if (!element.queued_[index]) {
+        element.queued_[index] = true;
+        entries.push_back(std::move(self));
+    }
     return true;
 }
 
 void CanvasUpdateRegistry::Queue::Remove(const UICanvasElement& element) {
-    keys.erase(&element);
+    element.queued_[index] = false;
     if (serving)
         for (auto& e : served)
             if (e.get() == &element) e.reset();
@@ -39,15 +41,14 @@ void CanvasUpdateRegistry::Queue::Remove(const UICanvasElement& element) {
 
 void CanvasUpdateRegistry::Queue::Take() {
     served.clear();
-    for (auto& [key, weak] : entries) {
+    for (auto& weak : entries) {
         auto e = weak.lock();
-        // Released (its address may have been reused by a later entry), removed, or a
-        // duplicate left by a removal.
-        if (!e || !keys.erase(key)) continue;
+        // Released, removed, or a duplicate left by a removal and a new registration.
+        if (!e || !e->queued_[index]) continue;
+        e->queued_[index] = false;
         if (!e->IsElementDestroyed()) served.push_back(std::move(e));
     }
     entries.clear();
-    keys.clear();
 }
 
 void CanvasUpdateRegistry::Queue::Serve(CanvasUpdate first, CanvasUpdate last, void (UICanvasElement::*completed)()) {
@@ -70,11 +71,15 @@ void CanvasUpdateRegistry::Queue::Serve(CanvasUpdate first, CanvasUpdate last, v
 }
 
 bool CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(const std::shared_ptr<UICanvasElement>& element) {
-    return instance().layout_.Add(element, "layout");
+    return element && instance().layout_.Add(*element, element, "layout");
 }
 
 bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(const std::shared_ptr<UICanvasElement>& element) {
-    return instance().graphics_.Add(element, "graphic");
+    return element && instance().graphics_.Add(*element, element, "graphic");
+}
+
+bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(UICanvasElement& element, std::weak_ptr<UICanvasElement> self) {
+    return instance().graphics_.Add(element, std::move(self), "graphic");
 }
 
 void CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(const UICanvasElement& element) {

@@ -14,8 +14,10 @@
 // While a queue is being served, registering for that same queue is refused with an error in
 // the log (the element would never be served), and starting a pass from inside a pass is
 // refused the same way. Main thread only.
+#include <array>
+#include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 namespace engine {
 
 class Canvas;
+struct ComponentTypeInfo;
 
 class CanvasUpdateRegistry {
 public:
@@ -36,8 +39,10 @@ public:
     static void UnregisterCanvasElementForRebuild(const UICanvasElement& element);
     static bool IsRebuildingLayout() { return instance().layout_.serving; }
     static bool IsRebuildingGraphics() { return instance().graphics_.serving; }
-    static bool IsQueuedForLayoutRebuild(const UICanvasElement& element) { return instance().layout_.keys.count(&element) > 0; }
-    static bool IsQueuedForGraphicRebuild(const UICanvasElement& element) { return instance().graphics_.keys.count(&element) > 0; }
+    static bool IsQueuedForLayoutRebuild(const UICanvasElement& element) { return element.queued_[0]; }
+    static bool IsQueuedForGraphicRebuild(const UICanvasElement& element) { return element.queued_[1]; }
+    // The same registration for an element that hands over a weak reference to itself.
+    static bool RegisterCanvasElementForGraphicRebuild(UICanvasElement& element, std::weak_ptr<UICanvasElement> self);
 
     // One pass over both queues, then the canvases draw.
     static void PerformUpdate();
@@ -48,25 +53,42 @@ public:
     // Live culling masks: canvases look for masks only while there are any.
     void CountRectMask(int delta) { rectMasks_ += delta; }
     bool anyRectMask() const { return rectMasks_ > 0; }
+    // The remembered UI kinds of a component type record (see UIComponentKinds.h).
+    template <class Test>
+    uint32_t KindsOf(const ComponentTypeInfo* type, Test test) {
+        KindSlot& slot = kindCache_[(reinterpret_cast<uintptr_t>(type) >> 4) % kindCache_.size()];
+        if (slot.type == type) return slot.kinds;
+        auto [it, fresh] = kinds_.try_emplace(type, 0u);
+        if (fresh) it->second = test();
+        slot = {type, it->second};
+        return it->second;
+    }
 
 private:
     struct Queue {
-        // In registration order; an entry counts only while its key is in `keys` (removal
-        // just drops the key, and a later registration appends a fresh entry).
-        std::vector<std::pair<const UICanvasElement*, std::weak_ptr<UICanvasElement>>> entries;
-        std::unordered_set<const UICanvasElement*> keys;
+        explicit Queue(int i) : index(i) {}
+        int index;  // which of an element's marks is this queue's
+        // In registration order; an entry counts only while its element holds this queue's
+        // mark (removal just clears the mark, and a later registration appends a fresh entry).
+        std::vector<std::weak_ptr<UICanvasElement>> entries;
         std::vector<std::shared_ptr<UICanvasElement>> served;  // held for the pass, reused
         bool serving = false;
-        bool Add(const std::shared_ptr<UICanvasElement>& element, const char* what);
+        bool Add(UICanvasElement& element, std::weak_ptr<UICanvasElement> self, const char* what);
         void Remove(const UICanvasElement& element);
         // Moves the live entries into `served` and empties the queue.
         void Take();
         void Serve(CanvasUpdate first, CanvasUpdate last, void (UICanvasElement::*completed)());
     };
 
-    Queue layout_, graphics_;
+    Queue layout_{0}, graphics_{1};
     std::vector<std::weak_ptr<Canvas>> canvases_;
     int rectMasks_ = 0;
+    std::unordered_map<const ComponentTypeInfo*, uint32_t> kinds_;
+    struct KindSlot {
+        const ComponentTypeInfo* type = nullptr;
+        uint32_t kinds = 0;
+    };
+    std::array<KindSlot, 64> kindCache_{};  // in front of kinds_: most loops see few types
 };
 
 }  // namespace engine

@@ -14,10 +14,14 @@ namespace engine {
 
 class EventSystem : public SceneComponent {
 public:
-    // The first enabled event system on an active object, or none.
+    // The first of the enabled event systems on active objects, in the order they were
+    // enabled, or none.
     static std::shared_ptr<EventSystem> current();
+    // The live raycasters, in the order they were enabled (UIRaycaster joins while enabled).
+    static void AddRaycaster(const std::shared_ptr<UIRaycaster>& raycaster);
+    static void RemoveRaycaster(const UIRaycaster& raycaster);
 
-    // Clears results, then appends every raycaster's hits, ordered by sorting layer, sorting
+    // Clears results, then appends every live raycaster's hits, ordered by sorting layer, sorting
     // order and depth (higher first), then distance (nearer first); ties keep the asking order.
     void RaycastAll(const UIPointerEvent& eventData, std::vector<UIRaycastHit>& raycastResults) const;
 

@@ -27,6 +27,11 @@ public:
         auto* o = dynamic_cast<const Object*>(this);
         return o && o->IsDestroyed();
     }
+
+private:
+    friend class CanvasUpdateRegistry;
+    // The registry's marks: in its layout queue, in its graphic queue.
+    mutable bool queued_[2] = {false, false};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UIComponentKinds.h"
 #include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UILayoutRebuilder.h"
 #include "engine/ui/UIMeshModifier.h"
@@ -42,9 +43,10 @@ bool UIGraphic::Raycast(Vector2 screenPoint, const std::shared_ptr<Camera>& even
     for (Transform* t = o ? o->transformPtr() : nullptr; t; t = t->parentPtr()) {
         bool atCanvas = false;
         for (auto& c : t->sceneObject()->components()) {
-            if (auto* filter = dynamic_cast<UIHitTestFilter*>(c.get()); filter && c->isActiveAndEnabled())
-                if (!filter->OnHitTest(screenPoint, eventCamera)) return false;
-            atCanvas = atCanvas || dynamic_cast<Canvas*>(c.get());
+            const uint32_t kinds = UIKindsOf(*c);
+            if ((kinds & kUIKindHitTestFilter) && c->isActiveAndEnabled())
+                if (!dynamic_cast<UIHitTestFilter*>(c.get())->OnHitTest(screenPoint, eventCamera)) return false;
+            atCanvas = atCanvas || (kinds & kUIKindCanvas);
         }
         if (atCanvas) break;
     }
@@ -73,8 +75,9 @@ void UIGraphic::SetMaterialDirty() {
 
 void UIGraphic::RequestRebuild() {
     // An inactive graphic keeps its marks; enabling it asks again.
-    if (isActiveAndEnabled())
-        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(std::static_pointer_cast<UIGraphic>(shared_from_this()));
+    if (isActiveAndEnabled() && !CanvasUpdateRegistry::IsQueuedForGraphicRebuild(*this))
+        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(
+            *this, std::weak_ptr<UICanvasElement>(std::static_pointer_cast<UIGraphic>(shared_from_this())));
 }
 
 void UIGraphic::OnLayoutRebuilt(CanvasUpdate stage) {
@@ -95,11 +98,16 @@ void UIGraphic::UpdateGeometry() {
     // Every modifier hears the rebuild, enabled or not: each decides for itself.
     if (SceneObject* o = sceneObject())
         for (auto& c : o->components())
-            if (auto* m = dynamic_cast<UIMeshModifier*>(c.get())) m->OnMeshRebuild(mesh_);
+            if (UIKindsOf(*c) & kUIKindMeshModifier) static_cast<UIMeshModifier*>(c.get())->OnMeshRebuild(mesh_);
+}
+
+const UIRect* UIGraphic::rectangle() const {
+    SceneObject* o = sceneObject();
+    return o ? static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect)) : nullptr;
 }
 
 void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
-    auto rect = GetComponent<UIRect>();
+    const UIRect* rect = rectangle();
     if (!rect) return;
     const Rect r = rect->rect();
     const Color32 c = Color32(color_);
@@ -122,6 +130,7 @@ void UIGraphic::OnEnabled() {
 void UIGraphic::OnDisabled() {
     if (auto c = registeredWith_.lock()) c->UnregisterGraphic(*this);
     registeredWith_.reset();
+    registeredCanvas_ = nullptr;
     depth_ = -1;
     CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(*this);
 }

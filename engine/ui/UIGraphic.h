@@ -24,6 +24,7 @@ class Camera;
 class Canvas;
 class Material;
 class Texture;
+class UIRect;
 
 class UIGraphic : public SceneComponent, public UICanvasElement {
 public:
@@ -71,6 +72,7 @@ public:
     // Canvas update: at PreRender the dirty parts are rebuilt.
     void OnLayoutRebuilt(CanvasUpdate stage) override;
     std::shared_ptr<Transform> elementTransform() const override { return transform(); }
+    bool IsElementDestroyed() const override { return IsDestroyed(); }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -81,6 +83,8 @@ public:
     }
 
 protected:
+    // The UI rectangle on the graphic's object, or null; no reference taken.
+    const UIRect* rectangle() const;
     // Called for the material's dirty mark at a rebuild; nothing is drawn headless.
     virtual void UpdateMaterial() {}
 
@@ -97,6 +101,7 @@ private:
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
     std::weak_ptr<Canvas> registeredWith_;
+    const Canvas* registeredCanvas_ = nullptr;  // the same canvas, for comparison only
 };
 
 }  // namespace engine

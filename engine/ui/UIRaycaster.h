@@ -42,6 +42,10 @@ public:
     // The camera through which pointer positions are converted; none for screen overlays.
     virtual std::shared_ptr<Camera> PointerCamera() const { return nullptr; }
 
+    // While enabled a raycaster is one the event system asks.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     void CopyFieldsTo(SceneComponent& clone) const override {
         auto& c = static_cast<UIRaycaster&>(clone);
         c.ignoreReversedGraphics = ignoreReversedGraphics, c.blockingMask = blockingMask;

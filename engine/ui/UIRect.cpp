@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIComponentKinds.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ UIRect* UIRect::parentRect() const {
     SceneObject* o = sceneObject();
     Transform* parent = o && o->transformPtr() ? o->transformPtr()->parentPtr() : nullptr;
     SceneObject* po = parent ? parent->sceneObject() : nullptr;
-    return po ? po->GetComponent<UIRect>().get() : nullptr;
+    return po ? static_cast<UIRect*>(FirstOfKind(*po, kUIKindRect)) : nullptr;
 }
 
 Vector2 UIRect::AnchorReference() const {

@@ -197,6 +197,16 @@ TEST_F(Runner, FramesAsFastAsTheyCanStillWaitForTheDataFolderWrites) {
     EXPECT_NE(r.out.find("updated from the content-delivery server"), std::string::npos) << r.out;
 }
 
+TEST_F(Runner, TheDemoLogsItsLongPressButtonHeldFromAnInputFile) {
+    if (!std::filesystem::exists(std::string(QM_BINARY_DIR) + "/demo-package")) GTEST_SKIP() << "no demo package";
+    Result r = RunRunner("--frames 600 --input " + std::string(QM_SOURCE_DIR) + "/examples/demo/input/hold.txt --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* line : {"[demo] long-press button ready", "[demo] long-press button: held past 0.6 s",
+                             "[demo] long-press button: released after the long press", "[demo] all done after"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in:\n" << r.out;
+    EXPECT_EQ(r.out.find("tapped"), std::string::npos) << "a long press does not click";
+}
+
 TEST_F(Runner, ASkippedRewardedVideoShowsItsToastsAndEarnsNothing) {
     qmtest::PackedFixture package("ads");
     Result r = RunRunner("--frames 400 --ads skip --package " + package.tree() + " --data " + data.string());

@@ -182,6 +182,7 @@ TEST_F(RenderHelpers, TouchTestCountsEveryHitNotOnlyTheFrontOne) {
     };
     auto back = MakePanel("back", 1);
     auto front = MakePanel("front", 10);
+    engine::Player::Get().Step(0.016f);  // graphics are hit once drawn
     EXPECT_THROW(Util::CheckTouchOnGameObject({500, 500}, back), engine::NullReferenceException) << "no event system";
     SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     EXPECT_TRUE(Util::CheckTouchOnGameObject({510, 490}, back)) << "under the front panel, still hit";

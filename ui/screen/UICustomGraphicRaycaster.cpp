@@ -1,9 +1,12 @@
 #include "ui/screen/UICustomGraphicRaycaster.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/UIRect.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/UIGraphicRaycaster.h"
+#include "engine/ui/UIRaycastSteps.h"
+
+namespace steps = engine::UIRaycastSteps;
 
 void UICustomGraphicRaycaster::OnCreated() { _canvas = GetComponent<engine::Canvas>(); }
 
@@ -14,61 +17,44 @@ std::shared_ptr<engine::Canvas> UICustomGraphicRaycaster::CanvasOf() const {
 
 std::shared_ptr<engine::Camera> UICustomGraphicRaycaster::PointerCamera() const {
     if (engine::IsAlive(TargetCamera)) return TargetCamera;
-    auto canvas = CanvasOf();
-    std::shared_ptr<engine::Camera> camera;
-    if (canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) {
-        camera = canvas->worldCamera.lock();
-        if (!camera && canvas->renderMode == engine::RenderMode::WorldSpace) camera = engine::Camera::main();
-    }
-    TargetCamera = camera;
-    return camera;
+    TargetCamera = engine::UIGraphicRaycaster::EventCameraOf(CanvasOf().get());
+    return TargetCamera;
 }
-
-namespace {
-
-// The graphic's rectangle on screen: its UI rectangle placed at its world position and scale,
-// seen through the camera when there is one.
-bool ContainsScreenPoint(const engine::UIGraphic& g, const engine::Camera* camera, engine::Vector2 p) {
-    auto rect = g.GetComponent<engine::UIRect>();
-    auto t = g.transform();
-    if (!rect || !t) return false;
-    const engine::Rect r = rect->rect();
-    const engine::Vector3 s = t->lossyScale(), c = t->position();
-    engine::Vector3 lo{c.x + r.x * s.x, c.y + r.y * s.y, c.z}, hi{c.x + (r.x + r.width) * s.x, c.y + (r.y + r.height) * s.y, c.z};
-    if (camera) {
-        lo = camera->WorldToScreenPoint(lo);
-        hi = camera->WorldToScreenPoint(hi);
-    }
-    return p.x >= std::min(lo.x, hi.x) && p.x <= std::max(lo.x, hi.x) && p.y >= std::min(lo.y, hi.y) &&
-           p.y <= std::max(lo.y, hi.y);
-}
-
-}  // namespace
 
 void UICustomGraphicRaycaster::OnUIRaycast(const engine::UIPointerEvent& eventData,
                                            std::vector<engine::UIRaycastHit>& resultAppendList) {
     auto canvas = CanvasOf();
-    if (!canvas || !canvas->sceneObject()) return;
-    auto camera = PointerCamera();
+    if (!canvas || canvas->graphics().empty()) return;
+    const auto camera = PointerCamera();
+    const auto at = steps::EventPosition(eventData, steps::DisplayOf(*canvas, camera.get()), camera.get());
+    if (!at) return;
+    const engine::Vector2 point = *at;
+    const engine::Ray ray = camera ? engine::RectUtility::ScreenPointToRay(camera.get(), point) : engine::Ray();
+
     m_RaycastResults.clear();
-    // Depth follows drawing order: a graphic listed later draws over the ones before it.
-    const auto graphics = canvas->sceneObject()->GetComponentsInChildren<engine::UIGraphic>();
     int bestDepth = -1;
-    for (size_t i = 0; i < graphics.size(); ++i) {
-        const auto& g = graphics[i];
-        if (!g->raycastTarget || !g->isActiveAndEnabled() || int(i) <= bestDepth) continue;
-        if (!ContainsScreenPoint(*g, camera.get(), eventData.position)) continue;
-        bestDepth = int(i);
-        m_RaycastResults.assign(1, g);
+    for (const auto& weak : canvas->graphics()) {
+        auto g = weak.lock();
+        if (!g || g->depth() <= bestDepth || !steps::Qualifies(*g, point, camera)) continue;
+        bestDepth = g->depth();
+        m_RaycastResults.assign(1, std::move(g));
     }
     if (m_RaycastResults.empty()) return;
+    const auto& best = m_RaycastResults[0];
+    const engine::Transform& t = *best->sceneObject()->transformPtr();
+    if (ignoreReversedGraphics && !steps::FacesViewer(t, camera.get())) return;
+    const engine::Vector3 origin = camera ? camera->transform()->position() : engine::Vector3();
+    const auto distance = steps::Distance(t, *canvas, camera.get(), ray, origin);
+    if (!distance) return;
+
     engine::UIRaycastHit hit;
-    hit.gameObject = m_RaycastResults[0]->gameObject();
+    hit.gameObject = best->gameObject();
     hit.module = std::static_pointer_cast<engine::UIRaycaster>(shared_from_this());
+    hit.distance = *distance;
     hit.index = static_cast<float>(resultAppendList.size());
-    hit.depth = bestDepth;
+    hit.depth = best->depth();
     hit.sortingLayer = canvas->sortingLayerID;
     hit.sortingOrder = canvas->sortingOrder;
-    hit.screenPosition = eventData.position;
+    hit.screenPosition = point;
     resultAppendList.push_back(std::move(hit));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A UI hit tester for the canvas on its own scene object: at most one hit per pointer event,
-// the deepest graphic under the pointer, seen through a camera that scripts may fix. It finds
+// the deepest qualifying graphic under the pointer (depth as the canvas drew it; the first
+// listed wins a tie), seen through a camera that scripts may fix. When that graphic faces away
+// (while such graphics are ignored) or lies behind the camera, there is no hit at all. It finds
 // its canvas at creation and again whenever it has none, so the canvas may come before or after
-// it. Main thread only.
+// it. The candidate list is kept and reused, so a raycast allocates only the hit it appends.
+// Main thread only.
 #include <memory>
 #include <vector>
 

@@ -18,6 +18,9 @@
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
+#include "ui/screen/UIImageCollider.h"
+#include "ui/screen/UnregularButtonWithCollider.h"
+#include "ui/screen/ImageContent.h"
 #include "ui/screen/UIDrawModelData.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 #include "ui/screen/UIParticleSystem.h"
@@ -30,6 +33,11 @@ engine::BindingTable UIScreenBindings() {
     static constexpr engine::BindingEntry table[] = {
         {"UIRoot", &Bind<UIRoot, UIRoot_Wrap>},
         {"UICustomGraphicRaycaster", &Bind<UICustomGraphicRaycaster, UICustomGraphicRaycaster_Wrap>},
+        {"UIImageCollider", &Bind<UIImageCollider, UIImageCollider_Wrap>},
+        {"UnregularButtonWithCollider", &Bind<UnregularButtonWithCollider, UnregularButtonWithCollider_Wrap>},
+        {"UnregularButtonWithCollider.ButtonClickerEvent",
+         &Bind<UnregularButtonWithCollider::ButtonClickerEvent, UnregularButtonWithCollider_ButtonClickerEvent_Wrap>},
+        {"ImageContent", &Bind<ImageContent, ImageContent_Wrap>},
         {"UIDrawModelData", &Bind<UIDrawModelData, UIDrawModelData_Wrap>},
         {"UIDrawModelPanelVO", &Bind<UIDrawModelPanelVO, UIDrawModelPanelVO_Wrap>},
         {"HybridUITween", &Bind<HybridUITween, HybridUITween_Wrap>},

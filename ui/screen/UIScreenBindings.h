@@ -1,6 +1,7 @@
 #pragma once
 // The binding classes of the UI root, the long-press and double-click controls
-// (PressButtons_Wrap.cpp), the draw-model panel types, the entrance tween, the effect depth and
+// (PressButtons_Wrap.cpp), the quadrangle buttons (QuadrangleButtons_Wrap.cpp), the draw-model
+// panel types, the entrance tween, the effect depth and
 // the marker components (MarkerComponents_Wrap.cpp). Each other one is defined in its
 // X_Wrap.cpp and listed with its script name in UIScreenBindings.cpp.
 #include "engine/script/BindingTable.h"
@@ -30,6 +31,10 @@ struct LongClickButton_LongClickEvent_Wrap { static engine::TypeBindingInfo GetR
 struct LongClickButton_LongClickEventEx_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickToggle_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UICustomGraphicRaycaster_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UIImageCollider_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UnregularButtonWithCollider_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct UnregularButtonWithCollider_ButtonClickerEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct ImageContent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelData_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIDrawModelPanelVO_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UIRoot_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

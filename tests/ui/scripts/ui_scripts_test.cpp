@@ -5,7 +5,9 @@
 #include "tests/support/PointerCanvas.h"
 
 #include "tests/support/ScriptHarness.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -50,6 +52,14 @@ void Register(ScriptEnv& env) {
             .StaticMethod("Button", [] { return SceneObject::Find("Button")->GetComponent<UIButton>(); })
             .StaticMethod("Toggle", [] { return SceneObject::Find("Toggle")->GetComponent<UIToggle>(); })
             .StaticMethod("LongButton", [] { return SceneObject::Find("LongButton")->GetComponent<LongClickButton>(); })
+            .StaticMethod("Canvas", [] { return SceneObject::Find("Canvas"); })
+            // Colliders are not bound: the quadrangle tests give their points from here.
+            .StaticMethod("SetPolygon", [](std::shared_ptr<SceneObject> o, std::vector<Vector2> points) {
+                if (!o) throw NullReferenceException();
+                auto c = o->GetComponent<PolygonCollider2D>();
+                if (!c) c = o->AddComponent<PolygonCollider2D>();
+                c->points = std::move(points);
+            })
             .Build();
     });
 }
@@ -71,6 +81,7 @@ void RunUIScript(const std::string& path) {
 
 TEST(UIScripts, ButtonsTogglesAndListenerEvents) { RunUIScript("ui/pointer.js"); }
 TEST(UIScripts, LongClickButton) { RunUIScript("ui/long_click.js"); }
+TEST(UIScripts, QuadrangleButtonsAndHitTesting) { RunUIScript("ui/hit_testing.js"); }
 
 }  // namespace
 QM_SCRIPT_TEST(UIScripts, EntranceDepthAndMarkers, "ui/markers.js")

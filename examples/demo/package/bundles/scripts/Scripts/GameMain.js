@@ -10,13 +10,43 @@ say('notch height reported: ' + K.height);
 say(Greeter.greet(K.runtimeBuildVersion));
 
 // Everything the demo waits for; it quits once all arrived and the boot panel has closed.
-const pending = new Set(['timer', 'sprite', 'text', 'start']);
+const pending = new Set(['timer', 'sprite', 'text', 'start', 'hold']);
 const done = (what) => pending.delete(what);
+
+// A long-press button in the middle of the screen, its events logged. Once the boot panel has
+// gone it waits at most 2 s for a hold (scripts/demo.sh --input examples/demo/input/hold.txt
+// holds it for a second).
+const { SceneObject, UIRect, UIImage, Vector2, Vector3 } = native.engine;
+const holdObject = new SceneObject('HoldButton');
+holdObject.transform.SetParent(SceneObject.Find('UIRoot/Canvas').transform, false);
+holdObject.transform.position = new Vector3(540, 960, 0);  // the overlay canvas's units are pixels
+holdObject.AddComponent(UIRect).sizeDelta = new Vector2(400, 400);
+holdObject.AddComponent(UIImage);
+const hold = holdObject.AddComponent(native.LongClickButton);
+hold.OnLongClickDown.AddListener(() => say('long-press button: held past ' + hold.Delay.toFixed(1) + ' s'));
+hold.OnLongClickUp.AddListener(() => {
+  say('long-press button: released after the long press');
+  done('hold');
+});
+hold.OnLongClickExit.AddListener(() => say('long-press button: pointer left'));
+hold.onClick.AddListener(() => say('long-press button: tapped'));
+let holdWaitSince = null;
+const waitForHold = () => {
+  if (!pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
+  if (holdWaitSince === null) {
+    holdWaitSince = Date.now();
+    say('long-press button ready');
+  } else if (Date.now() - holdWaitSince > 2000) {
+    say('no long press within 2 s');
+    done('hold');
+  }
+};
 
 let frames = 0;
 K.GetApplicationTs().updateDelegate = () => {
   frames++;
-  if (pending.size === 0 && native.engine.SceneObject.Find('UIRoot/BootstrapPanel') == null) {
+  waitForHold();
+  if (pending.size === 0 && SceneObject.Find('UIRoot/BootstrapPanel') == null) {
     say('all done after ' + frames + ' frames; quitting');
     pending.add('quit');
     native.engine.Application.Quit();

@@ -1,0 +1,47 @@
+#include "motion/TweenAwaiter.h"
+
+#include "engine/core/Exception.h"
+
+namespace {
+
+// One wait: shared by the cancel action and the kill listener, living as long as they do.
+struct WaitRecord {
+    TweenAwaiter awaiter;
+    std::shared_ptr<engine::Tween> tween;
+    engine::CancellationRegistration registration;
+    TweenAwaiter::Continuation continuation;
+};
+
+void CancelTween(const WaitRecord& r) {
+    switch (r.awaiter._behaviour) {
+        case TweenCancelBehaviour::Kill:
+            if (r.tween) r.tween->Kill(false);
+            return;
+        case TweenCancelBehaviour::KillWithCompleteCallback:
+            if (r.tween) r.tween->Kill(true);
+            return;
+        case TweenCancelBehaviour::Complete:
+            if (r.tween) r.tween->Complete();
+            return;
+    }
+    throw engine::ArgumentOutOfRangeException("behaviour: not a TweenCancelBehaviour");
+}
+
+}  // namespace
+
+bool TweenAwaiter::IsCompleted() const {
+    if (!_tween) throw engine::NullReferenceException();
+    return !_tween->IsPlaying();
+}
+
+void TweenAwaiter::GetResult() const { _cancellationToken.ThrowIfCancellationRequested(); }
+
+void TweenAwaiter::UnsafeOnCompleted(Continuation continuation) const {
+    auto record = std::make_shared<WaitRecord>(WaitRecord{*this, _tween, {}, std::move(continuation)});
+    record->registration = _cancellationToken.Register([record] { CancelTween(*record); });
+    if (!_tween) return;
+    _tween->AddKillListener([record] {
+        record->registration.Dispose();
+        if (record->continuation) record->continuation();
+    });
+}

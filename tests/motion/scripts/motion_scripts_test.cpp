@@ -1,0 +1,4 @@
+// The motion components as scripts use them.
+#include "tests/support/ScriptHarness.h"
+
+QM_SCRIPT_TEST(MotionScripts, MoversEffectsAndBillboard, "motion/motion.js")
