@@ -7,6 +7,7 @@
 #include "engine/bindings/EngineBindings.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "hud/HudBindings.h"
 #include "kernel/BindingOrder.h"
 #include "kernel/DataAssetRegistration.h"
 #include "kernel/KernelBindings.h"
@@ -31,6 +32,7 @@ std::vector<FolderBindings> AutoStaticCodeRegister::Tables() {
         {"update", UpdateBindings()},
         {"net", NetBindings()},
         {"platform", PlatformBindings()},
+        {"hud", HudBindings()},
         {"motion", MotionBindings()},
     };
 }

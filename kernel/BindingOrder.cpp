@@ -11,7 +11,7 @@ const std::vector<std::string_view>& EngineTypeOrder() {
         "engine.ListenerEvent", "engine.ListenerEventFloat", "engine.ListenerEventInt",
         "engine.ListenerEventBool", "engine.ListenerEventText", "engine.ListenerEventVector2", "engine.UIPointerEvent",
         "engine.UIRaycastHit", "engine.UIRaycastHitList", "engine.UIRect", "engine.Canvas",
-        "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIButton",
+        "engine.CanvasGroup", "engine.UIGraphic", "engine.UIImage", "engine.UIRawImage", "engine.UIButton",
         "engine.UIToggle", "engine.Camera", "engine.AnimationCurve", "engine.Keyframe",
         "engine.Color32", "engine.Texture", "engine.Texture2D", "engine.Font",
         "engine.ParticleSystem", "engine.ImageGesture",

@@ -23,7 +23,7 @@ void ApplicationKernel::InitApplication() {
     if (!resManager) return StopAt("the resource manager", "no resource manager component");
     try {
         resManager->Init();
-        TexturePackerManager::GetInstance().Init();
+        TexturePackerManager::GetInstance()->Init();
         auto& tween = engine::TweenSettings::Init();
         tween.defaultEaseType = engine::Ease::Linear;
         tween.useSmoothDeltaTime = true;

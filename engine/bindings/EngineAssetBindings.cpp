@@ -26,6 +26,8 @@ engine::TypeBindingInfo engine_Sprite_Wrap::GetRegisterInfo() {
     return engine::BindingBuilder<Sprite>()
         .NoConstructor()
         .Property("name", [](const Sprite& s) { return s.GetName(); })
+        .Property("rect", &Sprite::rect)
+        .Property("texture", &Sprite::texture)
         .Build();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/ImageGesture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRawImage.h"
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
@@ -79,6 +80,7 @@ engine::BindingTable EngineBindings() {
         {"engine.CanvasGroup", &Bind<engine::CanvasGroup, engine_CanvasGroup_Wrap>},
         {"engine.UIGraphic", &Bind<engine::UIGraphic, engine_UIGraphic_Wrap>},
         {"engine.UIImage", &Bind<engine::UIImage, engine_UIImage_Wrap>},
+        {"engine.UIRawImage", &Bind<engine::UIRawImage, engine_UIRawImage_Wrap>},
         {"engine.UIButton", &Bind<engine::UIButton, engine_UIButton_Wrap>},
         {"engine.UIToggle", &Bind<engine::UIToggle, engine_UIToggle_Wrap>},
         {"engine.Camera", &Bind<engine::Camera, engine_Camera_Wrap>},

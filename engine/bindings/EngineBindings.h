@@ -43,6 +43,7 @@ struct engine_CanvasGroup_Wrap { static engine::TypeBindingInfo GetRegisterInfo(
 struct engine_UIButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIGraphic_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIImage_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct engine_UIRawImage_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIPointerEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRaycastHit_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct engine_UIRaycastHitList_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

@@ -16,6 +16,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRawImage.h"
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRaycastHitList.h"
 #include "engine/ui/UIRect.h"
@@ -181,6 +182,16 @@ engine::TypeBindingInfo engine_UIImage_Wrap::GetRegisterInfo() {
         .Field("type", &UIImage::type)
         .Field("preserveAspect", &UIImage::preserveAspect)
         .Property("fillAmount", &UIImage::fillAmount, &UIImage::SetFillAmount)
+        .Build();
+}
+
+engine::TypeBindingInfo engine_UIRawImage_Wrap::GetRegisterInfo() {
+    using engine::UIRawImage;
+    return BindingBuilder<UIRawImage>()
+        .Base<engine::UIGraphic>()
+        .NoConstructor()
+        .Property("texture", &UIRawImage::texture, &UIRawImage::SetTexture)
+        .Property("uvRect", &UIRawImage::uvRect, &UIRawImage::SetUVRect)
         .Build();
 }
 

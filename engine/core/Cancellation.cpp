@@ -1,5 +1,6 @@
 #include "engine/core/Cancellation.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -13,20 +14,40 @@ namespace detail {
 struct CancellationState {
     struct Entry {
         uint64_t id;
-        std::function<void()> action;
+        std::function<void()> action;  // empty once disposed or taken
     };
     std::mutex mutex;
     bool requested = false;
     uint64_t nextId = 1;
-    std::vector<Entry> entries;  // not yet run, in registration order
+    // In registration order, so sorted by id: a disposal finds its entry by binary search and
+    // only empties it (thousands of registrations stay cheap); holes are closed in bulk.
+    std::vector<Entry> entries;
+    size_t holes = 0;
+    size_t head = 0;  // Cancel's position
 
+    void Add(uint64_t id, std::function<void()> action) { entries.push_back({id, std::move(action)}); }
+    void Remove(uint64_t id) {
+        auto it = std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, uint64_t v) { return e.id < v; });
+        if (it == entries.end() || it->id != id || !it->action) return;
+        it->action = nullptr;
+        // Closed only before a cancellation: Cancel walks the list by position.
+        if (++holes > entries.size() / 2 && !requested) {
+            std::erase_if(entries, [](const Entry& e) { return !e.action; });
+            holes = 0;
+        }
+    }
     // Takes the next action to run, or none.
     bool TakeNext(std::function<void()>& out) {
         std::lock_guard lock(mutex);
-        if (entries.empty()) return false;
-        out = std::move(entries.front().action);
-        entries.erase(entries.begin());
-        return true;
+        while (head < entries.size()) {
+            Entry& e = entries[head++];
+            if (!e.action) continue;
+            out = std::move(e.action);
+            e.action = nullptr;
+            return true;
+        }
+        entries.clear();
+        return false;
     }
 };
 
@@ -36,7 +57,7 @@ void CancellationRegistration::Dispose() {
     auto state = state_.lock();
     if (!state) return;
     std::lock_guard lock(state->mutex);
-    std::erase_if(state->entries, [this](const auto& e) { return e.id == id_; });
+    state->Remove(id_);
 }
 
 bool CancellationToken::IsCancellationRequested() const {
@@ -55,7 +76,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> actio
         std::lock_guard lock(state_->mutex);
         if (!state_->requested) {
             const uint64_t id = state_->nextId++;
-            state_->entries.push_back({id, std::move(action)});
+            state_->Add(id, std::move(action));
             return CancellationRegistration(state_, id);
         }
     }

@@ -28,6 +28,11 @@ Texture2D::Texture2D(int w, int h) : Texture(std::max(w, 0), std::max(h, 0)) {
     pixels_.resize(static_cast<size_t>(width_) * height_);
 }
 
+Texture2D::Texture2D(int w, int h, std::vector<Color32> pixels) : Texture(std::max(w, 0), std::max(h, 0)) {
+    if (pixels.size() != static_cast<size_t>(width_) * height_) throw ArgumentException("Array size must match the texture's pixel count");
+    pixels_ = std::move(pixels);
+}
+
 std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
     int w = 0, h = 0, channels = 0;

@@ -26,6 +26,8 @@ protected:
 class Texture2D : public Texture {
 public:
     Texture2D(int w, int h);
+    // Takes the pixels (w × h of them, rows bottom-up).
+    Texture2D(int w, int h, std::vector<Color32> pixels);
     // A 4x4 opaque white texture, what a graphic without a texture of its own shows. One
     // shared object, made afresh by Player::Reset.
     static const std::shared_ptr<Texture2D>& whiteTexture();

@@ -80,19 +80,23 @@ void Canvas::UnregisterGraphic(UIGraphic& graphic) {
 void Canvas::Draw() {
     SceneObject* o = sceneObject();
     if (!o) return;
-    const bool masked = CanvasUpdateRegistry::instance().anyRectMask();
     int next = 0;
-    o->VisitSubtree(false, [&](SceneObject& s) {
-        for (auto& c : s.components()) {
-            if (!(UIKindsOf(*c) & kUIKindGraphic)) continue;
-            auto* g = static_cast<UIGraphic*>(c.get());
-            if (g->registeredCanvas_ != this) continue;
-            auto* m = masked ? dynamic_cast<UIMaskableGraphic*>(g) : nullptr;
-            g->culled_ = m && UIRectMask::Culls(*m);
-            g->depth_ = g->culled_ ? -1 : next++;
-        }
-        return true;
-    });
+    DrawSubtree(*o, CanvasUpdateRegistry::instance().anyRectMask(), next);
+}
+
+// Depth first over the active objects. Drawing changes no hierarchy, so the children are walked
+// in place.
+void Canvas::DrawSubtree(const SceneObject& s, bool masked, int& next) {
+    if (!s.activeInHierarchy()) return;
+    for (auto& c : s.components()) {
+        if (!(UIKindsOf(*c) & kUIKindGraphic)) continue;
+        auto* g = static_cast<UIGraphic*>(c.get());
+        if (g->registeredCanvas_ != this) continue;
+        auto* m = masked ? dynamic_cast<UIMaskableGraphic*>(g) : nullptr;
+        g->culled_ = m && UIRectMask::Culls(*m);
+        g->depth_ = g->culled_ ? -1 : next++;
+    }
+    for (auto& child : s.transformPtr()->children()) DrawSubtree(*child, masked, next);
 }
 
 void Canvas::OnEnabled() {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class SceneObject;
 class UIGraphic;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -62,6 +63,8 @@ public:
     }
 
 private:
+    void DrawSubtree(const SceneObject& object, bool masked, int& next);
+
     std::vector<std::weak_ptr<UIGraphic>> graphics_;
 };
 

@@ -72,6 +72,16 @@ void UIRect::SetAnchorMax(Vector2 v) { KeepPlacement([&] { anchorMax_ = v; }); }
 void UIRect::SetPivot(Vector2 v) { KeepPlacement([&] { pivot_ = v; }); }
 void UIRect::SetSizeDelta(Vector2 v) { KeepPlacement([&] { sizeDelta_ = v; }); }
 
+void UIRect::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    const Vector2 spanned = Vector2::Scale(ParentRectOf(*this).size(), anchorMax_ - anchorMin_);
+    Vector2 d = sizeDelta_;
+    if (axis == RectAxis::Horizontal)
+        d.x = size - spanned.x;
+    else
+        d.y = size - spanned.y;
+    SetSizeDelta(d);
+}
+
 std::array<Vector3, 4> UIRect::GetLocalCorners() const {
     Rect r = rect();
     return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),

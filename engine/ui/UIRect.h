@@ -18,6 +18,8 @@
 
 namespace engine {
 
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
 class UIRect : public SceneComponent {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -30,6 +32,9 @@ public:
     void SetPivot(Vector2 v);
     void SetSizeDelta(Vector2 v);
     void SetAnchoredPosition(Vector2 v);
+    // Makes the rectangle `size` long along the axis with its anchors and pivot as they are: the
+    // size delta takes what the anchors do not span.
+    void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 
     // In local space, relative to the pivot.
     Rect rect() const;

@@ -124,8 +124,8 @@ const Case kCases[] = {
     {"the texture packer manager",
      [] {
          engine::SceneObject::Create("GameManager");
-         TexturePackerManager::GetInstance().Init();
-         return std::function<bool()>([] { return !TexturePackerManager::GetInstance().initialised(); });
+         TexturePackerManager::GetInstance()->Init();
+         return std::function<bool()>([] { return !TexturePackerManager::GetInstance()->initialised(); });
      }},
     {"the settings scripts may change",
      [] {

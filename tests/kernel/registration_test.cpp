@@ -224,7 +224,7 @@ TEST(Registration, TheNativeModuleListsEveryNamespaceAndTypeWithoutBuildingThem)
     EXPECT_EQ(eval("var N = require('native'); Object.keys(N).sort().join(' ')"), expectedRoots);
     EXPECT_EQ(eval("[Object.keys(N.Rare).sort().join(' '), 'Util' in N.DOVoruruvod, 'Vector2' in N.engine, 'NoSuchType' in N,"
                    " Object.keys(N.Js).length].join(',')"),
-              "GFileBundleInfo GFileManager GWebManager,true,true,false,2");
+              "AnimateSprite FaceAnimateSprite GFileBundleInfo GFileManager GWebManager,true,true,false,2");
     EXPECT_EQ(env.BuiltTypeCount(), 0u);
     // Every registered name is a key of the namespace or type above it, and reading it gives the type.
     std::string list;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "kernel/DataAssetRegistration.h"
+#include "motion/TweenConfig.h"
 #include "tests/resources/resmgr_fixture.h"
 #include "ui/screen/UIDrawModelPanelVO.h"
 
@@ -70,6 +71,15 @@ TEST_F(DataAssets, AFieldOfTheWrongKindIsLoggedAndLoadsAsNothing) {
     Frames(5);
     EXPECT_EQ(bad, 0) << "a load that fails calls nobody back";
     EXPECT_EQ(otherAsset, nullptr) << "an asset of another kind calls back with null";
+}
+
+TEST_F(DataAssets, APackedTweenConfigurationHoldsItsCurveAndText) {
+    auto config = std::dynamic_pointer_cast<TweenConfig>(manager_->LoadScriptableObject("Config/Tween/FlyConfig.asset"));
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(config->GetCure());
+    EXPECT_EQ(config->GetCure()->length(), 2);
+    EXPECT_EQ(config->GetCure()->postWrapMode, engine::WrapMode::PingPong);
+    EXPECT_EQ(config->GetJson(), R"({"height": 3})");
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "ui/screen/UILocalizationComponent.h"
 #include "ui/screen/ImageFind.h"
 #include "ui/screen/DoubleClickButton.h"
+#include "ui/screen/AvatarFreeRotate.h"
 #include "ui/screen/FingerHelper.h"
+#include "ui/screen/FreeCameraControl.h"
+#include "ui/screen/Joystick.h"
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
 #include "ui/screen/UICustomGraphicRaycaster.h"
@@ -54,6 +57,9 @@ engine::BindingTable UIScreenBindings() {
         {"ImageFind", &Bind<ImageFind, ImageFind_Wrap>},
         {"DoubleClickButton", &Bind<DoubleClickButton, DoubleClickButton_Wrap>},
         {"DoubleClickButton.DoubleClickedEvent", &Bind<DoubleClickButton::DoubleClickedEvent, DoubleClickButton_DoubleClickedEvent_Wrap>},
+        {"AvatarFreeRotate", &Bind<AvatarFreeRotate, AvatarFreeRotate_Wrap>},
+        {"FreeCameraControl", &Bind<FreeCameraControl, FreeCameraControl_Wrap>},
+        {"Joystick", &Bind<Joystick, Joystick_Wrap>},
         {"LongClickButton", &Bind<LongClickButton, LongClickButton_Wrap>},
         {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},
         {"LongClickButton.LongClickEvent", &Bind<LongClickButton::LongClickEvent, LongClickButton_LongClickEvent_Wrap>},

@@ -71,3 +71,20 @@ TEST(Cancellation, EveryActionRunsAndTheFirstFailureReachesTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cancellation, ManyDisposedRegistrationsLeaveTheRestInOrder) {
+    CancellationTokenSource source;
+    std::vector<int> runs;
+    std::vector<CancellationRegistration> regs;
+    for (int i = 0; i < 1000; ++i) regs.push_back(source.Token().Register([&runs, i] { runs.push_back(i); }));
+    for (int i = 0; i < 1000; ++i)
+        if (i % 100 != 0) regs[static_cast<size_t>(i)].Dispose();
+    regs[0].Dispose();
+    regs[0].Dispose();  // twice: no effect
+    source.Cancel();
+    EXPECT_EQ(runs, (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900}));
+}
+
+}  // namespace

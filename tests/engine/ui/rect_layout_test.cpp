@@ -157,3 +157,30 @@ TEST_F(RectLayout, DisplaysReportNoPointerPositionUnlessThePlatformTellsIt) {
 }
 
 }  // namespace
+
+TEST_F(RectLayout, SizeWithCurrentAnchorsKeepsAnchorsPivotAndPosition) {
+    auto parent = Make("parent", nullptr, {400, 200});
+    struct Case {
+        Vector2 anchorMin, anchorMax;
+        Vector2 sizeDelta;  // after 50 wide and 30 high
+    } cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {50, 30}},
+        {{0, 0}, {1, 1}, {-350, -170}},
+        {{0.25f, 0}, {0.75f, 0.5f}, {-150, -70}},
+    };
+    for (const auto& c : cases) {
+        auto r = Make("child", parent->transform().get(), {10, 10});
+        r->SetAnchorMin(c.anchorMin);
+        r->SetAnchorMax(c.anchorMax);
+        r->SetAnchoredPosition({7, -3});
+        r->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 50);
+        r->SetSizeWithCurrentAnchors(RectAxis::Vertical, 30);
+        EXPECT_FLOAT_EQ(r->rect().width, 50);
+        EXPECT_FLOAT_EQ(r->rect().height, 30);
+        EXPECT_FLOAT_EQ(r->sizeDelta().x, c.sizeDelta.x);
+        EXPECT_FLOAT_EQ(r->sizeDelta().y, c.sizeDelta.y);
+        EXPECT_FLOAT_EQ(r->anchoredPosition().x, 7);
+        EXPECT_FLOAT_EQ(r->anchoredPosition().y, -3);
+        EXPECT_EQ(r->anchorMin(), c.anchorMin);
+    }
+}

@@ -30,16 +30,19 @@ hold.OnLongClickUp.AddListener(() => {
 });
 hold.OnLongClickExit.AddListener(() => say('long-press button: pointer left'));
 hold.onClick.AddListener(() => say('long-press button: tapped'));
-let holdWaitSince = null;
+// The wait runs on game time, like the other timers here.
+let holdWait = null;
 const waitForHold = () => {
-  if (!pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
-  if (holdWaitSince === null) {
-    holdWaitSince = Date.now();
-    say('long-press button ready');
-  } else if (Date.now() - holdWaitSince > 2000) {
+  if (holdWait || !pending.has('hold') || SceneObject.Find('UIRoot/BootstrapPanel') != null) return;
+  say('long-press button ready');
+  holdWait = new native.EnterFrameTimer(2000, 1);
+  holdWait.onComplete = () => {
+    holdWait.Dispose();
+    if (!pending.has('hold')) return;
     say('no long press within 2 s');
     done('hold');
-  }
+  };
+  holdWait.Start();
 };
 
 let frames = 0;
