@@ -22,6 +22,14 @@
 
 namespace {
 
+// A prefix and a number, built by appending: GCC 12 at -O3 misreads a literal put before a
+// temporary string.
+std::string Numbered(const char* prefix, int n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -39,7 +47,7 @@ Images WriteImages() {
     std::uniform_int_distribution<int> side(64, 256);
     for (int i = 0; i < 100; ++i) {
         const int w = side(rng), h = side(rng);
-        im.files.push_back((im.dir / "images" / ("i" + std::to_string(i) + ".png")).string());
+        im.files.push_back((im.dir / "images" / (Numbered("i", i) + ".png")).string());
         qmtest::WritePng(im.files.back(), w, h, i);
         im.pixels += double(w) * h;
     }

@@ -44,6 +44,14 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// A prefix and a number, built by appending: GCC 12 at -O3 misreads a literal put before a
+// temporary string.
+std::string Numbered(const char* prefix, int n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 using Clock = std::chrono::steady_clock;
 
 struct World {
@@ -55,7 +63,7 @@ struct World {
         engine::Player::Get().Reset();
         camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
         auto tex = std::make_shared<engine::Texture2D>(512, 512);
-        for (int d = 0; d < 10; ++d) sprites["d" + std::to_string(d)] = engine::Sprite::Create(tex, {d * 20.0f, 0, 20, 30}, {0.5f, 0.5f});
+        for (int d = 0; d < 10; ++d) sprites[Numbered("d", d)] = engine::Sprite::Create(tex, {d * 20.0f, 0, 20, 30}, {0.5f, 0.5f});
         sprites["bar"] = engine::Sprite::Create(tex, {0, 100, 100, 10}, {0.5f, 0.5f});
         curves = std::make_shared<SkipMotionCurveData>();
         curves->curve_y_axial = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0, 0, 1, -2));
@@ -74,7 +82,7 @@ struct World {
             auto n = mesh.GetSkipTemporary();
             n->SetCurveData(curves);
             n->SetStartVertPos(static_cast<float>(i % 40), static_cast<float>(i / 40));
-            for (int q = 0; q < 4; ++q) n->Append("d" + std::to_string((i + q) % 10));
+            for (int q = 0; q < 4; ++q) n->Append(Numbered("d", (i + q) % 10));
             n->CalcQuadsVert();
             mesh.AppendContent(n);
         }

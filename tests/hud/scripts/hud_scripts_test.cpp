@@ -13,7 +13,12 @@ TEST(HudScripts, AtlasPackingAndSpriteAnimation) {
     engine::Player::Get().Reset();
     engine::App().dataPath = (dir / "data").string();
     engine::App().persistentDataPath = (dir / "persistent").string();
-    for (int i = 0; i < 4; ++i) qmtest::WritePng((dir / "data" / "Icons" / ("f" + std::to_string(i) + ".png")).string(), 16 + 4 * i, 12, i);
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "f";  // appended: GCC 12 at -O3 misreads a literal before a temporary
+        name += std::to_string(i);
+        name += ".png";
+        qmtest::WritePng((dir / "data" / "Icons" / name).string(), 16 + 4 * i, 12, i);
+    }
     qmtest::ExpectScriptPasses("hud/atlas_packing.js");
     engine::Player::Get().Reset();
     fs::remove_all(dir);
