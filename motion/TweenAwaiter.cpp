@@ -4,24 +4,27 @@
 
 namespace {
 
-// One wait: shared by the cancel action and the kill listener, living as long as they do.
+// One wait: shared by the cancel action and the kill listener, living as long as they do. The
+// tween holds the kill listener, so the record holds the tween weakly: a tween dropped without
+// being killed takes its wait with it.
 struct WaitRecord {
-    TweenAwaiter awaiter;
-    std::shared_ptr<engine::Tween> tween;
+    TweenCancelBehaviour behaviour;
+    std::weak_ptr<engine::Tween> tween;
     engine::CancellationRegistration registration;
     TweenAwaiter::Continuation continuation;
 };
 
 void CancelTween(const WaitRecord& r) {
-    switch (r.awaiter._behaviour) {
+    const auto tween = r.tween.lock();
+    switch (r.behaviour) {
         case TweenCancelBehaviour::Kill:
-            if (r.tween) r.tween->Kill(false);
+            if (tween) tween->Kill(false);
             return;
         case TweenCancelBehaviour::KillWithCompleteCallback:
-            if (r.tween) r.tween->Kill(true);
+            if (tween) tween->Kill(true);
             return;
         case TweenCancelBehaviour::Complete:
-            if (r.tween) r.tween->Complete();
+            if (tween) tween->Complete();
             return;
     }
     throw engine::ArgumentOutOfRangeException("behaviour: not a TweenCancelBehaviour");
@@ -37,7 +40,7 @@ bool TweenAwaiter::IsCompleted() const {
 void TweenAwaiter::GetResult() const { _cancellationToken.ThrowIfCancellationRequested(); }
 
 void TweenAwaiter::UnsafeOnCompleted(Continuation continuation) const {
-    auto record = std::make_shared<WaitRecord>(WaitRecord{*this, _tween, {}, std::move(continuation)});
+    auto record = std::make_shared<WaitRecord>(WaitRecord{_behaviour, _tween, {}, std::move(continuation)});
     record->registration = _cancellationToken.Register([record] { CancelTween(*record); });
     if (!_tween) return;
     _tween->AddKillListener([record] {

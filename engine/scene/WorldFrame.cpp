@@ -189,6 +189,9 @@ void World::ReleaseAll() {
     scenes.clear();
     activeScene.reset();
     keptScene.reset();
+    // Components may hold other objects (a field naming a scroll view above them): the lists
+    // go, so no such reference keeps a released hierarchy alive.
+    for (auto& o : all) o->components_.clear();
     all.clear();
     graveyard_.clear();
 }

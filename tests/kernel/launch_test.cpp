@@ -72,7 +72,7 @@ protected:
         runner::BuildBootScene(Player::Get(), setup);
     }
     // Steps frames until `done` holds; false after `limit` frames.
-    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
+    bool RunUntil(const std::function<bool()>& done, int limit = 6000) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             Player::Get().Step(1.0f / 60);

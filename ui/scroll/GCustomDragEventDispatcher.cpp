@@ -20,6 +20,14 @@ void Switch(const std::shared_ptr<C>& component, bool on) {
 
 }  // namespace
 
+void GCustomDragEventDispatcher::OnDestroyed() {
+    targetGo.reset();
+    selfScrollRect.reset();
+    anotherScrollRect.reset();
+    thisRaycast.reset();
+    thisCV.reset();
+}
+
 void GCustomDragEventDispatcher::OnStarted() {
     anotherScrollRect = DragForwarding::FindTarget<RangeScrollRect>(*this, targetGo);
     if (IsAlive(anotherScrollRect)) {

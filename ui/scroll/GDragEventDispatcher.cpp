@@ -7,6 +7,13 @@
 
 using engine::IsAlive;
 
+void GDragEventDispatcher::OnDestroyed() {
+    targetGo.reset();
+    anotherScrollRect.reset();
+    thisRaycast.reset();
+    thisCV.reset();
+}
+
 void GDragEventDispatcher::OnStarted() {
     anotherScrollRect = DragForwarding::FindTarget<engine::UIScrollView>(*this, targetGo);
     if (!IsAlive(anotherScrollRect)) return;

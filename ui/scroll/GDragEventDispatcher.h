@@ -21,6 +21,8 @@ public:
     void OnCreated() override {}
     // The one target search.
     void OnStarted() override;
+    // Drops the references into other objects, which would otherwise keep a destroyed hierarchy alive.
+    void OnDestroyed() override;
     void OnDragBegan(const Pointer& eventData) override;
     void OnDragged(const Pointer& eventData) override;
     void OnDragEnded(const Pointer& eventData) override;
