@@ -103,16 +103,7 @@ void Register(ScriptEnv& env) {
 
 void RunScrollScript(const std::string& path) {
     BuildScene();
-    {
-        qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &Register);
-        try {
-            h.RunModule(path);
-        } catch (const ScriptException& e) {
-            ADD_FAILURE() << path << ": script error: " << e.Message() << "\n" << e.ScriptStack();
-        }
-        EXPECT_FALSE(h.Checks().empty()) << path << " made no checks";
-        for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << path << ": " << c.name << ": " << c.detail;
-    }
+    qmtest::ExpectScriptPasses(path, &Register);
     Player::Get().Reset();
 }
 
