@@ -1,6 +1,11 @@
 // Bindings of the engine's scene objects, components and the native byte array.
 #include "engine/bindings/EngineBindings.h"
+
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/ByteArray.h"
+#include "engine/core/OverflowException.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -103,7 +108,11 @@ BindingBuilder<T>& ComponentLookups(BindingBuilder<T>& b) {
 engine::TypeBindingInfo engine_ByteArray_Wrap::GetRegisterInfo() {
     using engine::ByteArray;
     return BindingBuilder<ByteArray>()
-        .Constructor(engine::Overloads<ByteArray(size_t)>())
+        // Lengths are 32-bit for scripts (Length, the indexer): a larger array could not be read.
+        .ConstructWith([](size_t size) {
+            if (size > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw engine::OverflowException();
+            return ByteArray::Make(size);
+        })
         .Indexer([](ByteArray& a, int32_t i) {
                      if (i < 0 || static_cast<size_t>(i) >= a.Length()) throw engine::IndexOutOfRangeException();
                      return a[static_cast<size_t>(i)];

@@ -40,4 +40,7 @@ test('native byte arrays', () => {
   check('length', b.Length === 4);
   check('byte wraps', b.get_Item(1) === 44);
   expectThrows('index out of range', () => b.get_Item(4), 'native exception:Index was outside the bounds');
+  // Lengths are 32-bit: a longer array is refused before anything is allocated.
+  expectThrows('longer than a 32-bit length', () => new ByteArray(2147483648), 'native exception:Arithmetic operation resulted in an overflow.');
+  expectThrows('a terabyte', () => new ByteArray(1e12), 'native exception:Arithmetic operation resulted in an overflow.');
 });
