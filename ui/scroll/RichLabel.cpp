@@ -219,6 +219,7 @@ std::u16string RichLabel::ParseImage(std::u16string_view text) {
 }
 
 std::shared_ptr<engine::UIImage> RichLabel::CreateImage() {
+    if (!sceneObject()) throw engine::NullReferenceException("RichLabel: no scene object to hold its images");
     auto holder = m_ImageHolder ? m_ImageHolder->transform() : transform();
     auto go = engine::SceneObject::Create("New Game Object", holder.get());
     go->SetLayer(sceneObject()->layer());
