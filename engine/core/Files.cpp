@@ -19,6 +19,9 @@ namespace engine::files {
 Bytes ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileNotFoundException("Could not find file \"" + path + "\"");
+    // A folder opens too; its end offset is no length.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw IOException("Could not read file \"" + path + "\": it is a folder");
     in.seekg(0, std::ios::end);
     auto size = in.tellg();
     if (size < 0) throw IOException("Could not read file \"" + path + "\"");

@@ -43,6 +43,9 @@ TEST(Files, WriteReadAndBom) {
     files::WriteBytes(p, le16, sizeof le16);
     EXPECT_EQ(files::ReadText(p), "h\xC3\xA9");
     EXPECT_THROW(files::ReadBytes(files::Combine(dir, "missing")), engine::IOException);
+    // A folder opens like a file but has no length to read.
+    EXPECT_THROW(files::ReadBytes(dir), engine::IOException);
+    EXPECT_THROW(files::ReadText(dir + "/"), engine::IOException);
 }
 
 TEST(Files, FailedWriteKeepsOldFile) {
