@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/OverflowException.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf.h"
@@ -358,6 +359,22 @@ TEST_F(LinkImageFixture, TheImageUpdateNeverRaisesOnATextTheSetterDidNotCheck) {
     EXPECT_NO_THROW(label->SetColor({1, 0, 0, 1}));  // a later vertex-dirtying change
     EXPECT_NO_THROW(Stream());
     EXPECT_FALSE(label->images()[0]->enabled());
+}
+
+TEST_F(LinkImageFixture, AClonedTemplateWithAnUnreadableTagShowsItsOtherFaces) {
+    auto proto = ObjectTemplate::Create("Label");
+    proto->root()->AddComponent<UIRect>();
+    auto protoLabel = proto->root()->AddComponent<LinkImageText>();
+    protoLabel->engine::UITextLabel::SetText(u"<quad name=a size=1 width= height=1 ofx=0 ofy=0 type=face />" +
+                                             Quad(kSmile, 20, 30, 30, u"0", u"0", u"face"));
+    std::shared_ptr<SceneObject> clone;
+    ASSERT_NO_THROW(clone = Instantiate(*proto, root->transformPtr()));
+    auto cloned = clone->GetComponent<LinkImageText>();
+    EXPECT_EQ(cloned->text16(), protoLabel->text16());  // shown unchanged
+    ASSERT_EQ(cloned->images().size(), 2u);
+    EXPECT_FALSE(cloned->images()[0]->enabled());
+    EXPECT_TRUE(cloned->images()[1]->enabled());
+    EXPECT_EQ(cloned->images()[1]->faceName, Narrow(kSmile));
 }
 
 TEST_F(LinkImageFixture, PreferredSizesMeasureTheStoredTextWhenGivenNone) {
