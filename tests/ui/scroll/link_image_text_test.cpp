@@ -30,6 +30,13 @@ std::u16string Quad(std::u16string name, int size, int w, int h, std::u16string 
            u" type=" + type + u" />";
 }
 
+// Appended, not added: GCC 12 at -O3 misreads a literal added to a temporary.
+std::u16string After(std::u16string_view text, const std::u16string& tag) {
+    std::u16string s(text);
+    s += tag;
+    return s;
+}
+
 std::string Narrow(const std::u16string& s) {
     return text::FromUtf16(s);
 }
@@ -217,7 +224,7 @@ TEST_F(LinkImageFixture, LinksBeyondTheShownCharactersHaveNoBoxes) {
 
 TEST_F(LinkImageFixture, ImagesSitOnTheirPlaceholdersCornerMovedByTheOffsets) {
     // The tag is the output's 21st character (position 20): quad vertices 80 to 83.
-    label->SetText(u"abcd" + Quad(kSmile, 20, 30, 30, u"5", u"-3", u"face"));
+    label->SetText(After(u"abcd", Quad(kSmile, 20, 30, 30, u"5", u"-3", u"face")));
     ASSERT_EQ(label->imageInfos().size(), 1u);
     EXPECT_EQ(label->imageInfos()[0].startIdx, 80);
     EXPECT_EQ(label->imageInfos()[0].endIdx, 83);
@@ -272,7 +279,7 @@ TEST_F(LinkImageFixture, TheSameFaceTakesTheNewOffsetsAndKeepsItsAnimation) {
     ASSERT_GT(frame, 0);
     const auto atlas = image->atlasInfo();
 
-    label->SetText(u"x" + Quad(kSmile, 20, 30, 30, u"-4", u"6", u"face"));
+    label->SetText(After(u"x", Quad(kSmile, 20, 30, 30, u"-4", u"6", u"face")));
     EXPECT_EQ(image->offsetX, -4);
     EXPECT_EQ(image->offsetY, 6);
     EXPECT_EQ(image->currentFrame(), frame);  // not restarted
@@ -321,7 +328,7 @@ TEST_F(LinkImageFixture, SpareImagesAreDisabled) {
 }
 
 TEST_F(LinkImageFixture, ABadTagNumberRaisesFromTheSetterBeforeAnythingChanges) {
-    label->SetText(u"<href param=p>x</href>" + Quad(kCoin, 20, 20, 20, u"0", u"0", u"texture"));
+    label->SetText(After(u"<href param=p>x</href>", Quad(kCoin, 20, 20, 20, u"0", u"0", u"texture")));
     const auto before = label->text16();
     const int changes = label->textChangeCount();
     const std::u16string bad[] = {
