@@ -1,6 +1,7 @@
 #include "ui/scroll/LinkImageText.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/Util.h"
 #include "engine/scene/ResetSlot.h"

@@ -49,8 +49,8 @@ public:
     };
     class HrefClickEvent : public engine::ListenerEvent<std::string> {};
 
-    // Reads the stored output text. Raises, before anything changes, when a number of an image
-    // tag of the new output text does not parse.
+    // Stores the mark-up's output text (text16() reads it back). Raises, before anything
+    // changes, when a number of an image tag of that output text does not parse.
     using engine::UITextLabel::SetText;
     void SetText(std::u16string value) override;
     // Marks the vertices for rebuild and configures the images at once.
@@ -97,8 +97,8 @@ public:
     // One no-break space, offered to scripts for building texts (the label never reads it);
     // back to that at each Player::Reset.
     static std::string& NoBreakingSpace();
-    static constexpr std::u16string_view UnderLineChar = RichTextPasses::kUnderLineChar;
 
 private:
+    static constexpr std::u16string_view UnderLineChar = RichTextPasses::kUnderLineChar;
     float m_UnderLineHeight = 2;
 };

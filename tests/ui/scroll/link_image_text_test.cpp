@@ -121,7 +121,7 @@ TEST_F(LinkImageFixture, MarkupBecomesTheStoredOutputTextWithLinkRecords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.markup));
         label->SetText(c.markup);
-        EXPECT_EQ(label->text16().substr(0, 16), LinkImageText::UnderLineChar);
+        EXPECT_EQ(label->text16().substr(0, 16), u"<size=4>\u2588</size>");
         EXPECT_EQ(Narrow(Output()), Narrow(c.output));
         ASSERT_EQ(label->hrefInfos().size(), c.links.size());
         for (size_t i = 0; i < c.links.size(); ++i) {
