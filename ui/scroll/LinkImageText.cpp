@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Util.h"
+#include "engine/core/Exception.h"
 #include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -171,6 +172,7 @@ void LinkImageText::ShowFace(Rare::FaceAnimateSprite& image, const std::string& 
 }
 
 std::shared_ptr<Rare::FaceAnimateSprite> LinkImageText::CreateImage() {
+    if (!sceneObject()) throw engine::NullReferenceException("LinkImageText: no scene object to hold its images");
     auto go = engine::SceneObject::Create("New Game Object", transform().get());
     go->SetLayer(sceneObject()->layer());
     auto t = go->transformPtr();

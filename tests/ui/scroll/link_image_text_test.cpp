@@ -259,6 +259,7 @@ TEST_F(LinkImageFixture, CreateImageMakesAFaceChildAtTheLabelsOrigin) {
     EXPECT_TRUE(image->GetComponent<UIRect>());
     EXPECT_FALSE(image->raycastTarget);  // an image never takes the pointer from the links
     EXPECT_TRUE(label->images().empty());  // the pool takes images only for tags
+    EXPECT_THROW(std::make_shared<LinkImageText>()->CreateImage(), NullReferenceException);  // on no object
 }
 
 TEST_F(LinkImageFixture, ATextureTagLoadsAOneSpriteAtlasAnyOtherTypeAnAtlas) {
