@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "ui/screen/DragInput.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ constexpr float kTouchPerPixel = 0.03f;
 constexpr float kFaceRatio = 0.95f, kBackRatio = 0.5f, kFrontRatio = 1.13f, kWaistRatio = 0.618f;
 constexpr float kLegDist = 2.6f;
 constexpr float kRotateSeconds = 0.2f, kCameraMoveSeconds = 0.5f;
-
-bool MouseIsThePointer() { return !engine::App().IsMobilePlatform(); }
-
-// The one touch of a one-finger drag, or none.
-const engine::Touch* DragTouch(const engine::Input& input) {
-    if (input.TouchCount() != 1 || input.GetTouch(0).phase != engine::TouchPhase::Moved) return nullptr;
-    return &input.GetTouch(0);
-}
 
 bool Is(const engine::Touch& t, engine::TouchPhase a, engine::TouchPhase b) { return t.phase == a || t.phase == b; }
 
@@ -88,8 +81,8 @@ void ImageFreeRotate::UpdateRotation() {
     if (!isMouseDown || !engine::IsAlive(targetGo)) return;
     const auto& input = engine::Input::Get();
     axisXGap = 0;
-    if (MouseIsThePointer()) axisXGap = input.GetAxis("Mouse X") * 0.5f;
-    else if (const auto* t = DragTouch(input)) axisXGap = t->deltaPosition.x * kTouchPerPixel;
+    if (DragInput::MouseIsThePointer()) axisXGap = input.GetAxis("Mouse X") * 0.5f;
+    else if (const auto* t = DragInput::OneMovingTouch(input)) axisXGap = t->deltaPosition.x * kTouchPerPixel;
     // Rebuilt from its Euler angles, so pitch and roll stay as they are.
     auto tf = targetGo->transform();
     const engine::Vector3 e = tf->eulerAngles();
@@ -100,10 +93,10 @@ void ImageFreeRotate::UpdateRotation360() {
     if (!isMouseDown || !engine::IsAlive(targetGo)) return;
     const auto& input = engine::Input::Get();
     axisXGap = axisYGap = 0;
-    if (MouseIsThePointer()) {
+    if (DragInput::MouseIsThePointer()) {
         axisXGap = input.GetAxis("Mouse X");
         axisYGap = input.GetAxis("Mouse Y");
-    } else if (const auto* t = DragTouch(input)) {
+    } else if (const auto* t = DragInput::OneMovingTouch(input)) {
         axisXGap = t->deltaPosition.x * kTouchPerPixel;
         axisYGap = t->deltaPosition.y * kTouchPerPixel;
     }
@@ -114,7 +107,7 @@ void ImageFreeRotate::UpdateRotation360() {
 
 void ImageFreeRotate::UpdateDist() {
     dist = 0;
-    if (MouseIsThePointer()) dist = -engine::Input::Get().GetAxis("Mouse ScrollWheel") * zoomSpeed;
+    if (DragInput::MouseIsThePointer()) dist = -engine::Input::Get().GetAxis("Mouse ScrollWheel") * zoomSpeed;
     else if (engine::Input::Get().TouchCount() >= 2 && !PinchStep()) return;
     if (dist == 0) return;
     auto tf = camera->transform();
