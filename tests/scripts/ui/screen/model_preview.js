@@ -32,6 +32,12 @@ check('a drag of one mouse unit turns the model 10 degrees', Math.abs(yaw() + 10
 release(); advance(20);
 move(600, 960); advance(20);
 check('released: moving turns nothing', Math.abs(yaw() + 10) < 1e-3, yaw());
+preview.OnPointerPressed(null);
+axis('Mouse X', 1); advance(20);
+check('the press hook called by a script holds the model too', Math.abs(yaw() + 20) < 1e-3, yaw());
+preview.OnPointerReleased(null);
+axis('Mouse X', 1); advance(20);
+check('and the release hook lets it go', Math.abs(yaw() + 20) < 1e-3, yaw());
 
 const away = () => cameraObject.transform.position.z;
 axis('Mouse ScrollWheel', 1); advance(100);
