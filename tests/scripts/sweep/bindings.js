@@ -1,0 +1,300 @@
+// The binding sweep: every class the tables bind (`sweepClasses`, from the test), used wrongly
+// from script. Each constructor and member meets every argument pattern below, on every
+// receiver the class can have; frames run after each class. A failure must arrive as an Error,
+// and the environment must stay usable; a check names class, member and pattern.
+const N = require('native');
+const Sweep = N.qmtest.Sweep;
+const SceneObject = N.engine.SceneObject;
+
+// What cannot run in a test, by declaring class and member, with the reason.
+const leftOut = {
+  'GTCPSocket.Connect': 'opens a connection to the host it is given',
+  'GNetManager.Connect': 'opens a connection to the host it is given',
+  'IServerService.StartupConnectorByName': 'opens a connection to the configured host',
+  'Rare.GWebManager.RequestTextAsync': 'starts an HTTP transfer to the address it is given',
+  'Rare.GWebManager.RequestTextAsyncByPost': 'starts an HTTP transfer to the address it is given',
+  'Rare.GWebManager.RequestTextAsyncByPostJson': 'starts an HTTP transfer to the address it is given',
+  'Rare.GFileManager.DownLoadFile': 'starts an HTTP transfer to the address it is given',
+  'Rare.GFileManager.DownloadBundleByTag': 'starts HTTP transfers to the content server',
+  'Rare.GFileManager.DownloadFilesByBundleInfo': 'starts HTTP transfers to the content server',
+};
+
+// Values that stand for "wrong": kept by name so a failing case says which one it was.
+const fixture = {};
+function makeFixture() {
+  fixture.stranger = new SceneObject('sweep stranger');
+  const dead = new SceneObject('sweep dead');
+  fixture.deadTransform = dead.transform;
+  SceneObject.Destroy(dead);
+  fixture.deadObject = dead;
+  fixture.callback = () => {};
+  fixture.throwing = () => { throw new Error('sweep callback'); };
+  fixture.canvas = SceneObject.Find('Canvas');  // the test's pointer canvas
+  const fail = () => { throw new Error('sweep conversion'); };
+  fixture.unconvertible = { toString: fail, valueOf: fail, [Symbol.toPrimitive]: fail };
+  fixture.trap = new Proxy({}, { get: fail, has: fail, ownKeys: fail, getOwnPropertyDescriptor: fail, getPrototypeOf: fail });
+}
+// Live objects handed to each class, destroyed before its last frames: whatever kept them
+// must notice.
+function makeDoomed() {
+  const o = new SceneObject('sweep doomed');
+  o.transform.SetParent(fixture.canvas.transform, false);
+  fixture.doomed = o;
+  fixture.doomedImage = o.AddComponent(N.engine.UIImage);
+}
+
+// A callback that, when native code calls it, tears down the receiver it was given to: its
+// clearing members, then its scene object.
+const teardownNames = ['Dispose', 'Clear', 'ClearAll', 'RemoveAll', 'Stop', 'Close', 'Reset', 'Release', 'Kill', 'Destroy'];
+function teardown(self) {
+  return () => {
+    if (!self) return;
+    for (const n of teardownNames) if (typeof self[n] === 'function') try { self[n](); } catch (e) { /* a script error is fine */ }
+    try { if (self.gameObject) SceneObject.Destroy(self.gameObject); } catch (e) { /* as above */ }
+  };
+}
+
+const argPatterns = [
+  ['no arguments', () => []],
+  ['zero', () => [0]],
+  ['one', () => [1, 1]],
+  ['null', () => [null]],
+  ['undefined', () => [undefined]],
+  ['three nulls', () => [null, null, null]],
+  ['NaN', () => [NaN]],
+  ['-1', () => [-1]],
+  ['huge number', () => [1e12]],
+  ['int32 overflow', () => [2147483648, -2147483649]],
+  ['int32 minimum', () => [-2147483648, -1]],
+  ['infinity', () => [Infinity, -Infinity]],
+  ['empty string', () => ['']],
+  ['two empty strings', () => ['', '']],
+  ['text', () => ['sweep', 'sweep']],
+  ['lone surrogate', () => ['\uD800', '\u0000']],
+  ['long text', () => ['x'.repeat(70000)]],
+  ['markup', () => ['<color=#ff0000ff><b>a</b><href param=x>link</href><quad name=sweep size=40 width=1 height=1 /></color><size=4>z</size>']],
+  ['broken markup', () => ['</color><color=><href param=><quad name= size=99999999999 width=-1 height=0 /><size=-9999><b>', 1]],
+  ['json text', () => ['{"a":[1,{"b":', '[']],
+  ['colour and number texts', () => ['#', '#1234567890', '1e309', '0x']],
+  // Relative only: the working directory is the test's temporary folder.
+  ['path texts', () => ['.', './sweep/', 'sweep\\sweep']],
+  ['format text', () => ['%s%n%x{0}{1}\\', '{']],
+  ['long wide text', () => ['\u4e2d'.repeat(30000), 1]],
+  ['plain object', () => [{}]],
+  ['array', () => [[]]],
+  ['array of wrong things', () => [[null, -1, 'x', {}, [], fixture.deadObject], [NaN]]],
+  ['function', () => [fixture.callback]],
+  ['throwing function', () => [fixture.throwing, fixture.throwing]],
+  ['tearing-down function', (self) => [teardown(self), teardown(self)]],
+  ['text and tearing-down function', (self) => ['sweep', teardown(self), teardown(self)]],
+  ['number and tearing-down function', (self) => [0, teardown(self), teardown(self)]],
+  ['bytes', () => [new Uint8Array(0)]],
+  ['big integers', () => [2n ** 64n, -(2n ** 63n) - 1n]],
+  ['symbol', () => [Symbol('sweep'), Symbol.iterator]],
+  ['unconvertible object', () => [fixture.unconvertible, fixture.unconvertible]],
+  ['trapping proxy', () => [fixture.trap, fixture.trap]],
+  ['NaN values', () => [new N.engine.Vector2(NaN, NaN), new N.engine.Vector3(NaN, NaN, NaN), new N.engine.Rect(NaN, NaN, NaN, NaN)]],
+  ['huge values', () => [new N.engine.Vector3(1e30, -1e30, Infinity), new N.engine.Vector2(-1e30, 1e30), new N.engine.Color(1e30, -1, NaN, Infinity)]],
+  ['zero quaternion and rect', () => [new N.engine.Quaternion(0, 0, 0, 0), new N.engine.Rect(0, 0, -1, -1)]],
+  ['destroyed object', () => [fixture.deadObject]],
+  ['destroyed transform', () => [fixture.deadTransform, fixture.deadTransform]],
+  ['other class instance', () => [fixture.stranger, fixture.stranger.transform]],
+  ['negative indices', () => [-1, -1, -1]],
+  ['huge indices', () => [1e12, 1e12, 1e12]],
+  ['index and empty text', () => [-7, '', null]],
+  ['many zeros', () => [0, 0, 0, 0, 0, 0]],
+  ['own class instance', (self) => [self, self, -1, 1e12]],
+  ['component class', () => [N.engine.UIImage]],
+  ['value class', () => [N.engine.Vector2]],
+  // Last, so that what a receiver keeps of them is still there when they go.
+  ['object destroyed later', () => [fixture.doomed, fixture.doomed.transform, 0]],
+  ['component destroyed later', () => [fixture.doomedImage, fixture.doomedImage]],
+];
+const ctorPatterns = argPatterns.filter(([name]) => name !== 'no arguments');
+const setValues = [
+  ['null', () => null], ['undefined', () => undefined], ['NaN', () => NaN], ['-1', () => -1],
+  ['huge number', () => 1e12], ['empty string', () => ''], ['markup', () => argPatterns.find((p) => p[0] === 'broken markup')[1]()[0]],
+  ['NaN vector', () => new N.engine.Vector2(NaN, NaN)], ['huge vector', () => new N.engine.Vector3(1e30, -1e30, Infinity)],
+  ['NaN rect', () => new N.engine.Rect(NaN, 0, -1, NaN)], ['huge colour', () => new N.engine.Color(1e30, -1, NaN, Infinity)], ['plain object', () => ({})], ['array', () => []],
+  ['destroyed object', () => fixture.deadObject], ['other class instance', () => fixture.stranger], ['true', () => true],
+  // Last, so that they stay set for the frames.
+  ['throwing function', () => fixture.throwing], ['tearing-down function', (self) => teardown(self)],
+  ['object destroyed later', () => fixture.doomed],
+  ['transform destroyed later', () => fixture.doomed.transform], ['component destroyed later', () => fixture.doomedImage],
+];
+
+const failures = [];
+function attempt(label, fn) {
+  Sweep.Enter(label);
+  try {
+    return fn();
+  } catch (e) {
+    if (!(e instanceof Error)) failures.push(label + ': threw a non-error ' + String(e));
+    return undefined;
+  }
+}
+
+function isType(v) {
+  return typeof v === 'function' && v.prototype !== undefined && v.prototype.constructor === v;
+}
+function resolve(full) {
+  return full.split('.').reduce((o, k) => (o === undefined ? undefined : o[k]), N);
+}
+const nameOf = new Map();
+const classes = [];
+for (const full of sweepClasses) {
+  const T = resolve(full);
+  check(full + ' is offered to scripts', isType(T));
+  if (isType(T)) {
+    classes.push({ full, T });
+    nameOf.set(T, full);
+  }
+}
+
+const skipped = new Set(['constructor', 'prototype', 'length', 'name', 'caller', 'arguments']);
+// Own members of `holder` (a constructor for statics, a prototype for instance members).
+function ownMembers(holder, owner, out, seen) {
+  for (const name of Object.getOwnPropertyNames(holder)) {
+    if (skipped.has(name) || seen.has(name)) continue;
+    seen.add(name);
+    const d = Object.getOwnPropertyDescriptor(holder, name);
+    if (leftOut[owner + '.' + name]) continue;
+    if (d.get || d.set) out.push({ name, owner, get: d.get, set: d.set });
+    else if (typeof d.value === 'function' && !isType(d.value)) out.push({ name, owner, fn: d.value });
+  }
+  return out;
+}
+// Instance members along the bound prototype chain; the nearest declaration wins.
+function instanceMembers(T) {
+  const out = [], seen = new Set();
+  for (let p = T.prototype; p && p !== Object.prototype; p = Object.getPrototypeOf(p))
+    ownMembers(p, nameOf.get(p.constructor) || 'unbound', out, seen);
+  return out;
+}
+
+// Instances of bound classes that members hand out (running tweens, loaders, found
+// components...): states `new` cannot make. The first of each class gets a pass of its own.
+const handedOut = new Map();
+function noteHandedOut(r) {
+  if (r === null || typeof r !== 'object') return;
+  const T = r.constructor;
+  if (nameOf.has(T) && !handedOut.has(T) && r !== fixture.stranger && r !== fixture.doomed) handedOut.set(T, r);
+}
+
+// `self` is an instance of the class for the pattern that passes one.
+function sweepMembers(label, target, self, members, found) {
+  for (const m of members) {
+    const where = label + '.' + m.name;
+    if (m.fn) {
+      for (const [pattern, args] of argPatterns) {
+        const r = attempt(where + ' / ' + pattern, () => m.fn.apply(target, args(self)));
+        noteHandedOut(r);
+        if (found) found(r);
+      }
+    } else {
+      if (m.get) {
+        const r = attempt(where + ' / get', () => m.get.call(target));
+        noteHandedOut(r);
+        if (found) found(r);
+      }
+      if (m.set) for (const [pattern, v] of setValues) attempt(where + ' / set ' + pattern, () => m.set.call(target, v(self)));
+    }
+  }
+}
+
+// Frames with a tap and a drag over the canvas's middle, so pointer hooks run too.
+function frames(label) {
+  const input = [() => press(540, 960), () => move(600, 1000), () => release()];
+  for (let i = 0; i < input.length; ++i) attempt(label + ' / frame ' + i, () => { input[i](); advance(16); });
+}
+
+// The environment still answers: a value type, a scene object and a bound class all work.
+function usable() {
+  const v = new N.engine.Vector2(1, 2);
+  const o = new SceneObject('sweep probe');
+  o.name = 'probe';
+  const ok = v.x === 1 && o.name === 'probe' && typeof N.EnterFrameTimer === 'function';
+  SceneObject.Destroy(o);
+  return ok;
+}
+
+// The members on each receiver, frames, then the same once what they were handed and they
+// themselves are destroyed or disposed. `host` holds the receivers that are components.
+const swept = new WeakSet();
+function sweepReceivers(full, receivers, members, host) {
+  for (const { what, o } of receivers) {
+    swept.add(o);
+    sweepMembers(full + '#' + what, o, o, members);
+  }
+  frames(full);
+  SceneObject.Destroy(fixture.doomed);
+  frames(full + ' handed objects destroyed');
+  if (host) SceneObject.Destroy(host);
+  for (const { what, o } of receivers) {
+    if (what === 'component') continue;
+    if (typeof o.Dispose === 'function') attempt(full + '#' + what + ' Dispose', () => o.Dispose());
+    attempt(full + '#' + what + ' Destroy', () => SceneObject.Destroy(o));
+  }
+  frames(full + ' destroyed');
+  for (const { what, o } of receivers) sweepMembers(full + '#destroyed ' + what, o, o, members);
+  frames(full + ' after destroyed');
+}
+
+function afterChecks(full) {
+  Sweep.Enter(full + ' / checks');
+  check(full + ': the environment is usable after the sweep', attempt(full + ' usable', usable) === true);
+  check(full + ': no network transfer started', Sweep.Transfers() === 0, 'transfers: ' + Sweep.Transfers());
+  // Natives whose wrappers are gone are released at the next frame: their destructors run.
+  Sweep.Enter(full + ' / released');
+  Sweep.Collect();
+  frames(full + ' released');
+}
+
+function sweepClass({ full, T }) {
+  makeDoomed();
+  const statics = ownMembers(T, full, [], new Set());
+  const members = instanceMembers(T);
+  const receivers = [];
+  const keep = (what) => (r) => {
+    if (r instanceof T && !receivers.some((x) => x.o === r)) receivers.push({ what, o: r });
+  };
+
+  // Constructors: none, then every pattern.
+  keep('new')(attempt(full + ' new / no arguments', () => new T()));
+  for (const [pattern, args] of ctorPatterns) {
+    const o = attempt(full + ' new / ' + pattern, () => new T(...args(receivers.length ? receivers[0].o : fixture.stranger)));
+    if (receivers.length === 0) keep('new')(o);
+  }
+  // Statics; a static that hands out an instance (a singleton, a factory) gives a receiver.
+  sweepMembers(full, T, receivers.length ? receivers[0].o : fixture.stranger, statics,
+    receivers.length ? undefined : keep('static result'));
+
+  // A component lives on a scene object, here one under the canvas.
+  const host = new SceneObject('sweep ' + full);
+  host.transform.SetParent(fixture.canvas.transform, false);
+  const component = attempt(full + ' AddComponent', () => host.AddComponent(T));
+  if (component) receivers.unshift({ what: 'component', o: component });
+
+  // Wrong receivers.
+  for (const [what, o] of [['other class', fixture.stranger], ['plain object', {}], ['null', null]])
+    for (const m of members) {
+      if (m.fn) attempt(full + '#' + what + '.' + m.name + ' / no arguments', () => m.fn.call(o));
+      else if (m.get) attempt(full + '#' + what + '.' + m.name + ' / get', () => m.get.call(o));
+    }
+  sweepReceivers(full, receivers, members, host);
+  afterChecks(full);
+}
+
+makeFixture();
+advance(16);  // the destroyed fixture object is released
+for (const c of classes) sweepClass(c);
+// Then the handed-out instances, by class.
+for (const { full, T } of classes) {
+  const o = handedOut.get(T);
+  if (!o || swept.has(o)) continue;
+  makeDoomed();
+  sweepReceivers(full, [{ what: 'handed out', o }], instanceMembers(T), undefined);
+  afterChecks(full + '#handed out');
+}
+check('every failure arrived as an error', failures.length === 0, failures.join('\n'));
+check('the sweep reached components and namespaced classes', nameOf.size > 100 && resolve('Rare.GFileManager') && resolve('engine.UIImage'));
