@@ -202,10 +202,11 @@ function sweepMembers(label, target, self, members, found) {
   }
 }
 
-// Frames with a tap and a drag over the canvas's middle, so pointer hooks run too.
+// Frames with a tap, a long hold and a drag over the canvas's middle, so pointer and timed
+// hooks run too.
 function frames(label) {
-  const input = [() => press(540, 960), () => move(600, 1000), () => release()];
-  for (let i = 0; i < input.length; ++i) attempt(label + ' / frame ' + i, () => { input[i](); advance(16); });
+  const input = [[() => press(540, 960), 16], [() => move(600, 1000), 700], [() => release(), 16]];
+  for (let i = 0; i < input.length; ++i) attempt(label + ' / frame ' + i, () => { input[i][0](); advance(input[i][1]); });
 }
 
 // The environment still answers: a value type, a scene object and a bound class all work.
@@ -273,7 +274,23 @@ function sweepClass({ full, T }) {
   const host = new SceneObject('sweep ' + full);
   host.transform.SetParent(fixture.canvas.transform, false);
   const component = attempt(full + ' AddComponent', () => host.AddComponent(T));
-  if (component) receivers.unshift({ what: 'component', o: component });
+  if (component) {
+    receivers.unshift({ what: 'component', o: component });
+    // Its hooks also run elsewhere: a second one on the same object, one outside any canvas,
+    // one on an inactive object, one on an object destroyed before the class is done.
+    attempt(full + ' AddComponent twice', () => host.AddComponent(T));
+    const bare = new SceneObject('sweep bare ' + full);
+    const inactive = new SceneObject('sweep inactive ' + full);
+    inactive.transform.SetParent(fixture.canvas.transform, false);
+    inactive.SetActive(false);
+    for (const [what, o] of [['outside a canvas', bare], ['on an inactive object', inactive], ['on an object destroyed later', fixture.doomed]])
+      attempt(full + ' AddComponent ' + what, () => o.AddComponent(T));
+    frames(full + ' added');
+    attempt(full + ' activate', () => inactive.SetActive(true));
+    frames(full + ' activated');
+    SceneObject.Destroy(bare);
+    SceneObject.Destroy(inactive);
+  }
 
   // Wrong receivers.
   for (const [what, o] of [['other class', fixture.stranger], ['plain object', {}], ['null', null]])
