@@ -54,6 +54,20 @@ function teardown(self) {
   };
 }
 
+// A callback that calls the member it was handed to again (`again` makes that call with the
+// given arguments) the first few times native code calls it. Few in all, not per level: a
+// time-out armed again from its own callback runs in the same pass by design, so an unbounded
+// one would be the script's own endless loop.
+function reentering(again) {
+  let left = 3;
+  const f = () => {
+    if (left <= 0) return;
+    --left;
+    try { again([f, f]); } catch (e) { /* a script error is fine */ }
+  };
+  return f;
+}
+
 const argPatterns = [
   ['no arguments', () => []],
   ['zero', () => [0]],
@@ -88,6 +102,7 @@ const argPatterns = [
   ['tearing-down function', (self) => [teardown(self), teardown(self)]],
   ['text and tearing-down function', (self) => ['sweep', teardown(self), teardown(self)]],
   ['number and tearing-down function', (self) => [0, teardown(self), teardown(self)]],
+  ['re-entering function', (self, again) => [reentering(again), reentering(again)]],
   ['bytes', () => [new Uint8Array(0)]],
   ['big integers', () => [2n ** 64n, -(2n ** 63n) - 1n]],
   ['symbol', () => [Symbol('sweep'), Symbol.iterator]],
@@ -187,7 +202,8 @@ function sweepMembers(label, target, self, members, found) {
     const where = label + '.' + m.name;
     if (m.fn) {
       for (const [pattern, args] of argPatterns) {
-        const r = attempt(where + ' / ' + pattern, () => m.fn.apply(target, args(self)));
+        const again = (a) => m.fn.apply(target, a);
+        const r = attempt(where + ' / ' + pattern, () => m.fn.apply(target, args(self, again)));
         noteHandedOut(r);
         if (found) found(r);
       }
@@ -293,7 +309,7 @@ function sweepClass({ full, T }) {
   }
 
   // Wrong receivers.
-  for (const [what, o] of [['other class', fixture.stranger], ['plain object', {}], ['null', null]])
+  for (const [what, o] of [['other class', fixture.stranger], ['structure', new N.engine.Vector2(1, 2)], ['plain object', {}], ['null', null]])
     for (const m of members) {
       if (m.fn) attempt(full + '#' + what + '.' + m.name + ' / no arguments', () => m.fn.call(o));
       else if (m.get) attempt(full + '#' + what + '.' + m.name + ' / get', () => m.get.call(o));
