@@ -166,6 +166,13 @@ for (const full of sweepClasses) {
   }
 }
 
+// The list stays honest: each entry names a member that exists.
+for (const key of Object.keys(leftOut)) {
+  const dot = key.lastIndexOf('.');
+  const T = resolve(key.slice(0, dot)), member = key.slice(dot + 1);
+  check('left out ' + key + ' exists', isType(T) && (Object.hasOwn(T, member) || Object.hasOwn(T.prototype, member)));
+}
+
 const skipped = new Set(['constructor', 'prototype', 'length', 'name', 'caller', 'arguments']);
 // Own members of `holder` (a constructor for statics, a prototype for instance members).
 function ownMembers(holder, owner, out, seen) {
