@@ -127,15 +127,19 @@ void RegisterWithSweepHooks(engine::ScriptEnv& env) {
 }
 
 // A temporary folder that every path of the application and the working directory point into.
-// Each holds a file under the name the sweep passes as text, with bytes no reader expects.
+// Each holds files under the name the sweep passes as text and the names of the catalogues and
+// settings the managers read, with bytes no reader expects.
 class SweepFolder {
 public:
     SweepFolder() : dir_(fs::temp_directory_path() / ("qm_binding_sweep_" + std::to_string(::getpid()))), cwd_(fs::current_path()) {
         fs::remove_all(dir_);
         const char garbage[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xff\xff\xff{\"a\":[UnityFS\0\xff\xfe";
-        for (const char* sub : {".", "data", "package", "app"}) {
+        // The roots, and the folders the resource and file managers read bundles and catalogues from.
+        for (const char* sub : {".", "data", "package", "app", "data/quillmoor", "package/AssetBundles/Android", "app/StreamingAssets"}) {
             fs::create_directories(dir_ / sub);
-            std::ofstream(dir_ / sub / "sweep", std::ios::binary).write(garbage, sizeof garbage);
+            for (const char* name : {"sweep", "sweep.ab", "Android", "bundles_table.txt", "bundleFiles.txt", "buildversion.txt",
+                                     "app_config.json", "files.txt"})
+                std::ofstream(dir_ / sub / name, std::ios::binary).write(garbage, sizeof garbage);
         }
         saved_ = engine::App();
         engine::App().persistentDataPath = (dir_ / "data").string();
@@ -144,6 +148,7 @@ public:
         engine::App().internetReachability = engine::NetworkReachability::NotReachable;
         fs::current_path(dir_);
     }
+    std::string Path() const { return dir_.string(); }
     ~SweepFolder() {
         fs::current_path(cwd_);
         engine::App() = saved_;
@@ -159,13 +164,13 @@ TEST(BindingSweep, EveryClassSurvivesWrongUse) {
     NameTheCaseOnCrash();
     // A transfer a member starts by mistake goes to a closed local port, never to a host.
     ::setenv("ALL_PROXY", "http://127.0.0.1:9", 1);
+    engine::Player::Get().Reset();  // first: it also resets the application's paths
     SweepFolder folder;
-    engine::Player::Get().Reset();
     qmtest::MakePointerCanvas();
     {
         HangWatch watch(std::chrono::seconds(30));
         qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &RegisterWithSweepHooks);
-        h.Run("globalThis.sweepClasses = " + TableClassList() + ";", "classes");
+        h.Run("globalThis.sweepClasses = " + TableClassList() + "; globalThis.sweepFolder = '" + folder.Path() + "';", "classes");
         try {
             h.RunModule("sweep/bindings.js");
         } catch (const engine::ScriptException& e) {

@@ -264,8 +264,16 @@ function sweepReceivers(full, receivers, members, host) {
   frames(full + ' after destroyed');
 }
 
+// Every path the members write to must lie in the test's folder; else the sweep stops at once.
+function expectPathsInFolder(when) {
+  const A = N.engine.Application;
+  if (!A.persistentDataPath.startsWith(sweepFolder) || !A.streamingAssetsPath.startsWith(sweepFolder))
+    throw new Error(when + ': the application paths are outside the test folder');
+}
+
 function afterChecks(full) {
   Sweep.Enter(full + ' / checks');
+  expectPathsInFolder(full);
   check(full + ': the environment is usable after the sweep', attempt(full + ' usable', usable) === true);
   check(full + ': no network transfer started', Sweep.Transfers() === 0, 'transfers: ' + Sweep.Transfers());
   // Natives whose wrappers are gone are released at the next frame: their destructors run.
@@ -325,6 +333,7 @@ function sweepClass({ full, T }) {
   afterChecks(full);
 }
 
+expectPathsInFolder('before the sweep');
 makeFixture();
 advance(16);  // the destroyed fixture object is released
 for (const c of classes) sweepClass(c);
