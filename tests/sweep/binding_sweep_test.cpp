@@ -22,6 +22,7 @@
 #include "engine/script/BindingBuilder.h"
 #include "kernel/ApplicationTs.h"
 #include "kernel/AutoStaticCodeRegister.h"
+#include "kernel/tick/TickRunner.h"
 #include "tests/support/PointerCanvas.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -160,17 +161,25 @@ private:
     engine::Application saved_;
 };
 
-TEST(BindingSweep, EveryClassSurvivesWrongUse) {
+// The classes are dealt to a few shards by their place in the tables, so that each shard stays
+// well within a test's time under the sanitizers and the shards can run side by side.
+constexpr int kShards = 4;
+
+class BindingSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(BindingSweep, EveryClassSurvivesWrongUse) {
     NameTheCaseOnCrash();
     // A transfer a member starts by mistake goes to a closed local port, never to a host.
     ::setenv("ALL_PROXY", "http://127.0.0.1:9", 1);
     engine::Player::Get().Reset();  // first: it also resets the application's paths
     SweepFolder folder;
     qmtest::MakePointerCanvas();
+    HangWatch watch(std::chrono::seconds(30));
     {
-        HangWatch watch(std::chrono::seconds(30));
         qmtest::ScriptHarness h(qmtest::DefaultScriptRoot(), &RegisterWithSweepHooks);
-        h.Run("globalThis.sweepClasses = " + TableClassList() + "; globalThis.sweepFolder = '" + folder.Path() + "';", "classes");
+        h.Run("globalThis.sweepClasses = " + TableClassList() + "; globalThis.sweepShard = [" + std::to_string(GetParam()) + ", " +
+                  std::to_string(kShards) + "]; globalThis.sweepFolder = '" + folder.Path() + "';",
+              "classes");
         try {
             h.RunModule("sweep/bindings.js");
         } catch (const engine::ScriptException& e) {
@@ -180,12 +189,21 @@ TEST(BindingSweep, EveryClassSurvivesWrongUse) {
         for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
         // Still usable from outside after everything the sweep did.
         EXPECT_EQ(h.Eval("new (require('native').engine.Vector2)(3, 4).x"), "3");
-        Enter("after the sweep");
     }
+    // What the sweep left in the world runs on without the environment its callbacks came from.
+    for (int i = 0; i < 3; ++i) {
+        Enter("frame " + std::to_string(i) + " after the environment is gone");
+        engine::Player::Get().Step(0.016f);
+        TickRunner::GetInstance()->Update();
+        TickRunner::GetInstance()->LateUpdate();
+    }
+    Enter("after the sweep");
     // A script host the sweep made and initialised belongs to the kernel; it goes with the test.
     ApplicationTs::_Instance.reset();
     engine::Player::Get().Reset();
     ::unsetenv("ALL_PROXY");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, BindingSweep, ::testing::Range(0, kShards));
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The binding sweep: every class the tables bind (`sweepClasses`, from the test), used wrongly
-// from script. Each constructor and member meets every argument pattern below, on every
-// receiver the class can have; frames run after each class. A failure must arrive as an Error,
+// The binding sweep: every class the tables bind (`sweepClasses`, from the test; this run takes
+// the shard `sweepShard` = [index, count] of them), used wrongly from script. Each constructor
+// and member meets every argument pattern below, on every receiver the class can have; frames
+// run after each class. A failure must arrive as an Error,
 // and the environment must stay usable; a check names class, member and pattern.
 const N = require('native');
 const Sweep = N.qmtest.Sweep;
@@ -157,14 +158,13 @@ function resolve(full) {
 }
 const nameOf = new Map();
 const classes = [];
-for (const full of sweepClasses) {
+sweepClasses.forEach((full, i) => {
   const T = resolve(full);
+  if (isType(T)) nameOf.set(T, full);
+  if (i % sweepShard[1] !== sweepShard[0]) return;
   check(full + ' is offered to scripts', isType(T));
-  if (isType(T)) {
-    classes.push({ full, T });
-    nameOf.set(T, full);
-  }
-}
+  if (isType(T)) classes.push({ full, T });
+});
 
 // The list stays honest: each entry names a member that exists.
 for (const key of Object.keys(leftOut)) {
@@ -195,7 +195,8 @@ function instanceMembers(T) {
 }
 
 // Instances of bound classes that members hand out (running tweens, loaders, found
-// components...): states `new` cannot make. The first of each class gets a pass of its own.
+// components...): states `new` cannot make. The first of each class of the shard gets a pass
+// of its own.
 const handedOut = new Map();
 function noteHandedOut(r) {
   if (r === null || typeof r !== 'object') return;
@@ -346,4 +347,4 @@ for (const { full, T } of classes) {
   afterChecks(full + '#handed out');
 }
 check('every failure arrived as an error', failures.length === 0, failures.join('\n'));
-check('the sweep reached components and namespaced classes', nameOf.size > 100 && resolve('Rare.GFileManager') && resolve('engine.UIImage'));
+check('the sweep reached its classes', classes.length > 20 && nameOf.size === sweepClasses.length);
