@@ -61,7 +61,11 @@ void OnFatalSignal(int sig) {
     ::raise(sig);
 }
 
+// Once per process: a second time would replace the handlers the engine installed since.
 void NameTheCaseOnCrash() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     struct sigaction sa {};
     sa.sa_handler = &OnFatalSignal;
     sigemptyset(&sa.sa_mask);
