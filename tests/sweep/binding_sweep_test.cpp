@@ -18,6 +18,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Player.h"
 #include "engine/script/BindingBuilder.h"
 #include "kernel/ApplicationTs.h"
@@ -126,6 +128,10 @@ void RegisterWithSweepHooks(engine::ScriptEnv& env) {
         return engine::BindingBuilder<SweepHooks>()
             .StaticMethod("Enter", [](std::string label) { Enter(label); })
             .StaticMethod("Collect", [&env] { env.CollectGarbage(); })
+            // A real sprite over its own texture: scripts have no way to make one without assets.
+            .StaticMethod("Sprite", [] {
+                return engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), engine::Rect(0, 0, 8, 8), engine::Vector2(0.5f, 0.5f));
+            })
             .StaticMethod("Transfers", [] { return static_cast<int32_t>(engine::http::HttpClient::Get().activeCount()); })
             .Build();
     });

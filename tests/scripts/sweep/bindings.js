@@ -28,6 +28,12 @@ function makeFixture() {
   fixture.deadTransform = dead.transform;
   SceneObject.Destroy(dead);
   fixture.deadObject = dead;
+  fixture.sprite = Sweep.Sprite();
+  const deadSprite = Sweep.Sprite();
+  fixture.deadTexture = deadSprite.texture;
+  SceneObject.Destroy(deadSprite.texture);
+  SceneObject.Destroy(deadSprite);
+  fixture.deadSprite = deadSprite;
   fixture.callback = () => {};
   fixture.throwing = () => { throw new Error('sweep callback'); };
   fixture.canvas = SceneObject.Find('Canvas');  // the test's pointer canvas
@@ -42,6 +48,7 @@ function makeDoomed() {
   o.transform.SetParent(fixture.canvas.transform, false);
   fixture.doomed = o;
   fixture.doomedImage = o.AddComponent(N.engine.UIImage);
+  fixture.doomedSprite = Sweep.Sprite();
 }
 
 // A callback that, when native code calls it, tears down the receiver it was given to: its
@@ -113,6 +120,8 @@ const argPatterns = [
   ['huge values', () => [new N.engine.Vector3(1e30, -1e30, Infinity), new N.engine.Vector2(-1e30, 1e30), new N.engine.Color(1e30, -1, NaN, Infinity)]],
   ['zero quaternion and rect', () => [new N.engine.Quaternion(0, 0, 0, 0), new N.engine.Rect(0, 0, -1, -1)]],
   ['destroyed object', () => [fixture.deadObject]],
+  ['sprite', () => [fixture.sprite, fixture.sprite.texture]],
+  ['destroyed sprite', () => [fixture.deadSprite, fixture.deadTexture]],
   ['destroyed transform', () => [fixture.deadTransform, fixture.deadTransform]],
   ['other class instance', () => [fixture.stranger, fixture.stranger.transform]],
   ['negative indices', () => [-1, -1, -1]],
@@ -125,6 +134,7 @@ const argPatterns = [
   // Last, so that what a receiver keeps of them is still there when they go.
   ['object destroyed later', () => [fixture.doomed, fixture.doomed.transform, 0]],
   ['component destroyed later', () => [fixture.doomedImage, fixture.doomedImage]],
+  ['sprite destroyed later', () => [fixture.doomedSprite, fixture.doomedSprite.texture]],
 ];
 const ctorPatterns = argPatterns.filter(([name]) => name !== 'no arguments');
 const setValues = [
@@ -133,10 +143,12 @@ const setValues = [
   ['NaN vector', () => new N.engine.Vector2(NaN, NaN)], ['huge vector', () => new N.engine.Vector3(1e30, -1e30, Infinity)],
   ['NaN rect', () => new N.engine.Rect(NaN, 0, -1, NaN)], ['huge colour', () => new N.engine.Color(1e30, -1, NaN, Infinity)], ['plain object', () => ({})], ['array', () => []],
   ['destroyed object', () => fixture.deadObject], ['other class instance', () => fixture.stranger], ['true', () => true],
+  ['sprite', () => fixture.sprite], ['destroyed sprite', () => fixture.deadSprite],
   // Last, so that they stay set for the frames.
   ['throwing function', () => fixture.throwing], ['tearing-down function', (self) => teardown(self)],
   ['object destroyed later', () => fixture.doomed],
   ['transform destroyed later', () => fixture.doomed.transform], ['component destroyed later', () => fixture.doomedImage],
+  ['sprite destroyed later', () => fixture.doomedSprite],
 ];
 
 const failures = [];
@@ -253,6 +265,8 @@ function sweepReceivers(full, receivers, members, host) {
   }
   frames(full);
   SceneObject.Destroy(fixture.doomed);
+  SceneObject.Destroy(fixture.doomedSprite.texture);
+  SceneObject.Destroy(fixture.doomedSprite);
   frames(full + ' handed objects destroyed');
   if (host) SceneObject.Destroy(host);
   for (const { what, o } of receivers) {
