@@ -37,6 +37,11 @@ function makeFixture() {
   fixture.callback = () => {};
   fixture.throwing = () => { throw new Error('sweep callback'); };
   fixture.canvas = SceneObject.Find('Canvas');  // the test's pointer canvas
+  // The objects the kernel's managers look for, so their members get past the look-up.
+  const gameManager = new SceneObject('GameManager');
+  attempt('fixture GameManager', () => gameManager.AddComponent(N.GResManager));
+  const uiRoot = new SceneObject('UIRoot');
+  attempt('fixture UIRoot', () => uiRoot.AddComponent(N.UIRoot));
   const fail = () => { throw new Error('sweep conversion'); };
   fixture.unconvertible = { toString: fail, valueOf: fail, [Symbol.toPrimitive]: fail };
   fixture.trap = new Proxy({}, { get: fail, has: fail, ownKeys: fail, getOwnPropertyDescriptor: fail, getPrototypeOf: fail });
