@@ -81,6 +81,8 @@ function reentering(again) {
   return f;
 }
 
+const brokenMarkup = '</color><color=><href param=><quad name= size=99999999999 width=-1 height=0 /><size=-9999><b>';
+
 const argPatterns = [
   ['no arguments', () => []],
   ['zero', () => [0]],
@@ -100,7 +102,7 @@ const argPatterns = [
   ['lone surrogate', () => ['\uD800', '\u0000']],
   ['long text', () => ['x'.repeat(70000)]],
   ['markup', () => ['<color=#ff0000ff><b>a</b><href param=x>link</href><quad name=sweep size=40 width=1 height=1 /></color><size=4>z</size>']],
-  ['broken markup', () => ['</color><color=><href param=><quad name= size=99999999999 width=-1 height=0 /><size=-9999><b>', 1]],
+  ['broken markup', () => [brokenMarkup, 1]],
   ['json text', () => ['{"a":[1,{"b":', '[']],
   ['colour and number texts', () => ['#', '#1234567890', '1e309', '0x']],
   // Relative only: the working directory is the test's temporary folder.
@@ -143,17 +145,16 @@ const argPatterns = [
 ];
 const ctorPatterns = argPatterns.filter(([name]) => name !== 'no arguments');
 const setValues = [
-  ['null', () => null], ['undefined', () => undefined], ['NaN', () => NaN], ['-1', () => -1],
-  ['huge number', () => 1e12], ['empty string', () => ''], ['markup', () => argPatterns.find((p) => p[0] === 'broken markup')[1]()[0]],
+  ['null', () => null], ['undefined', () => undefined], ['NaN', () => NaN], ['-1', () => -1], ['huge number', () => 1e12],
+  ['empty string', () => ''], ['broken markup', () => brokenMarkup], ['plain object', () => ({})], ['array', () => []],
   ['NaN vector', () => new N.engine.Vector2(NaN, NaN)], ['huge vector', () => new N.engine.Vector3(1e30, -1e30, Infinity)],
-  ['NaN rect', () => new N.engine.Rect(NaN, 0, -1, NaN)], ['huge colour', () => new N.engine.Color(1e30, -1, NaN, Infinity)], ['plain object', () => ({})], ['array', () => []],
+  ['NaN rect', () => new N.engine.Rect(NaN, 0, -1, NaN)], ['huge colour', () => new N.engine.Color(1e30, -1, NaN, Infinity)],
   ['destroyed object', () => fixture.deadObject], ['other class instance', () => fixture.stranger], ['true', () => true],
   ['sprite', () => fixture.sprite], ['destroyed sprite', () => fixture.deadSprite],
   // Last, so that they stay set for the frames.
   ['throwing function', () => fixture.throwing], ['tearing-down function', (self) => teardown(self)],
-  ['object destroyed later', () => fixture.doomed],
-  ['transform destroyed later', () => fixture.doomed.transform], ['component destroyed later', () => fixture.doomedImage],
-  ['sprite destroyed later', () => fixture.doomedSprite],
+  ['object destroyed later', () => fixture.doomed], ['transform destroyed later', () => fixture.doomed.transform],
+  ['component destroyed later', () => fixture.doomedImage], ['sprite destroyed later', () => fixture.doomedSprite],
 ];
 
 const failures = [];
