@@ -199,8 +199,11 @@ TEST_P(BindingSweep, EveryClassSurvivesWrongUse) {
         for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
         // Still usable from outside after everything the sweep did.
         EXPECT_EQ(h.Eval("new (require('native').engine.Vector2)(3, 4).x"), "3");
+        // Quitting as the runner does: every half-set-up component's quit and destroy hooks.
+        Enter("quitting with what the sweep left");
+        engine::Player::Get().Quit();
     }
-    // What the sweep left in the world runs on without the environment its callbacks came from.
+    // What the sweep left registered runs on without the environment its callbacks came from.
     for (int i = 0; i < 3; ++i) {
         Enter("frame " + std::to_string(i) + " after the environment is gone");
         engine::Player::Get().Step(0.016f);
