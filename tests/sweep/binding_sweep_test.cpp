@@ -181,6 +181,8 @@ TEST_P(BindingSweep, EveryClassSurvivesWrongUse) {
     NameTheCaseOnCrash();
     // A transfer a member starts by mistake goes to a closed local port, never to a host.
     ::setenv("ALL_PROXY", "http://127.0.0.1:9", 1);
+    ::unsetenv("NO_PROXY");
+    ::unsetenv("no_proxy");
     engine::Player::Get().Reset();  // first: it also resets the application's paths
     SweepFolder folder;
     qmtest::MakePointerCanvas();
@@ -199,6 +201,10 @@ TEST_P(BindingSweep, EveryClassSurvivesWrongUse) {
         for (auto& c : h.Checks()) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
         // Still usable from outside after everything the sweep did.
         EXPECT_EQ(h.Eval("new (require('native').engine.Vector2)(3, 4).x"), "3");
+        // Loads the sweep started on worker threads report in the frames after they finish.
+        Enter("finishing background work");
+        engine::Runtime::Get().background.WaitIdle(std::chrono::seconds(10));
+        for (int i = 0; i < 3; ++i) h.Advance(16);
         // Quitting as the runner does: every half-set-up component's quit and destroy hooks.
         Enter("quitting with what the sweep left");
         engine::Player::Get().Quit();
