@@ -76,6 +76,11 @@ public:
     int AddFrameCallback(std::function<void()> cb, FrameSlot slot);
     void RemoveFrameCallback(int id);
     bool inFrame = false;
+    // Counts changes of parent-child links and of child or root order (never reset), so that
+    // what is worked out from the hierarchy is worked out again only after one.
+    uint64_t hierarchyChanges = 0;
+    // Counts components added to or taken from objects (never reset), the same way.
+    uint64_t componentChanges = 0;
 
     // Runs a hook (or any engine callback) with exceptions logged.
     template <class F>

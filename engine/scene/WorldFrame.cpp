@@ -192,6 +192,8 @@ void World::ReleaseAll() {
     // Components may hold other objects (a field naming a scroll view above them): the lists
     // go, so no such reference keeps a released hierarchy alive.
     for (auto& o : all) o->components_.clear();
+    ++componentChanges;
+    ++hierarchyChanges;
     all.clear();
     graveyard_.clear();
 }

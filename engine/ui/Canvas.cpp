@@ -70,18 +70,33 @@ void Canvas::RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic) {
     graphic->registeredWith_ = std::static_pointer_cast<Canvas>(shared_from_this());
     graphic->registeredCanvas_ = this;
     graphics_.push_back(graphic);
+    graphicPtrs_.push_back(graphic.get());
+    ++graphicChanges_;
 }
 
 void Canvas::UnregisterGraphic(UIGraphic& graphic) {
-    std::erase_if(graphics_, [&](const std::weak_ptr<UIGraphic>& g) { return g.expired() || g.lock().get() == &graphic; });
+    size_t kept = 0;
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (graphics_[i].expired() || graphicPtrs_[i] == &graphic) continue;
+        graphics_[kept] = std::move(graphics_[i]);
+        graphicPtrs_[kept++] = graphicPtrs_[i];
+    }
+    graphics_.resize(kept);
+    graphicPtrs_.resize(kept);
     graphic.depth_ = -1;
+    ++graphicChanges_;
 }
 
 void Canvas::Draw() {
     SceneObject* o = sceneObject();
     if (!o) return;
+    const bool masked = CanvasUpdateRegistry::instance().anyRectMask();
+    // Masks cull by geometry, which any move changes: with one about, every draw walks.
+    const Drawn now{Transform::hierarchyChanges(), graphicChanges_, !masked};
+    if (now.valid && drawn_.valid && now.hierarchy == drawn_.hierarchy && now.graphics == drawn_.graphics) return;
     int next = 0;
-    DrawSubtree(*o, CanvasUpdateRegistry::instance().anyRectMask(), next);
+    DrawSubtree(*o, masked, next);
+    drawn_ = now;
 }
 
 // Depth first over the active objects. Drawing changes no hierarchy, so the children are walked

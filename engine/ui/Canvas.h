@@ -1,5 +1,6 @@
 #pragma once
 // A UI canvas: the root of a tree of UI graphics, with its sorting among other canvases.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +42,20 @@ public:
     // The graphics registered with this canvas (enabled, with this as their nearest canvas),
     // in registration order; entries of graphics released unregistered have expired.
     const std::vector<std::weak_ptr<UIGraphic>>& graphics() const { return graphics_; }
+    // The live ones among them, in the same order, without taking a reference: `visit(UIGraphic&)`
+    // must not register or unregister graphics.
+    template <class Visit>
+    void ForEachGraphic(Visit visit) const {
+        for (size_t i = 0; i < graphics_.size(); ++i)
+            if (!graphics_[i].expired()) visit(*graphicPtrs_[i]);
+    }
     void RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic);
     void UnregisterGraphic(UIGraphic& graphic);
     // Decides culling (see UIRectMask) and gives every registered graphic that is not culled
     // its depth: its place in the subtree's depth-first order; culled ones get −1. The canvas
-    // update registry calls it for every enabled canvas at the end of its pass.
+    // update registry calls it for every enabled canvas at the end of its pass. Without culling
+    // masks the outcome depends only on the hierarchy and on the registered graphics, so the
+    // subtree is walked again only after either changed.
     void Draw();
 
     void OnEnabled() override;
@@ -66,6 +76,13 @@ private:
     void DrawSubtree(const SceneObject& object, bool masked, int& next);
 
     std::vector<std::weak_ptr<UIGraphic>> graphics_;
+    std::vector<UIGraphic*> graphicPtrs_;  // in step with graphics_, read only while an entry lives
+    uint64_t graphicChanges_ = 0;  // registrations and unregistrations
+    // What the last walk saw; none yet.
+    struct Drawn {
+        uint64_t hierarchy = 0, graphics = 0;
+        bool valid = false;
+    } drawn_;
 };
 
 }  // namespace engine

@@ -27,7 +27,10 @@ std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UIRect& rect, Ve
 std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UIRect& rect, Vector2 screen, const Camera* camera) {
     auto world = ScreenPointToWorldPointInRectangle(rect, screen, camera);
     if (!world) return std::nullopt;
-    return static_cast<Vector2>(rect.sceneObject()->transformPtr()->InverseTransformPoint(*world));
+    const Transform& t = *rect.sceneObject()->transformPtr();
+    // The kept inverse when there is one; a flat transform maps through its parents so that
+    // its collapsed axes read 0 as they always have.
+    return static_cast<Vector2>(t.worldInvertible() ? t.worldToLocal().MultiplyPoint3x4(*world) : t.InverseTransformPoint(*world));
 }
 
 bool RectangleContainsScreenPoint(const UIRect& rect, Vector2 screen, const Camera* camera) {

@@ -4,7 +4,6 @@
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UIMeshModifier.h"
@@ -29,7 +28,11 @@ uint32_t UIKindsOf(const SceneComponent& c) {
     if (!type) return Test(c);
     const bool shared = !type->make && type->hooks == kHookAll && type->pointerHooks == kPointerHookAll;
     if (shared) return Test(c);
-    return CanvasUpdateRegistry::instance().KindsOf(type, [&] { return Test(c); });
+    if (!type->rolesKnown) {
+        type->roles = Test(c);
+        type->rolesKnown = true;
+    }
+    return type->roles;
 }
 
 SceneComponent* FirstOfKind(const SceneObject& o, uint32_t kind) {

@@ -103,7 +103,12 @@ void UIGraphic::UpdateGeometry() {
 
 const UIRect* UIGraphic::rectangle() const {
     SceneObject* o = sceneObject();
-    return o ? static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect)) : nullptr;
+    if (!o) return nullptr;
+    if (const uint64_t now = SceneObject::componentChanges(); rectFoundAt_ != now) {
+        rect_ = static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect));
+        rectFoundAt_ = now;
+    }
+    return rect_;
 }
 
 void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {

@@ -30,8 +30,9 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
     if (!at) return;
     const Vector2 point = *at;
     candidates_.clear();
-    for (auto& weak : canvas->graphics())
-        if (auto g = weak.lock(); g && UIRaycastSteps::Qualifies(*g, point, camera)) candidates_.push_back(g.get());
+    canvas->ForEachGraphic([&](UIGraphic& g) {
+        if (UIRaycastSteps::Qualifies(g, point, camera)) candidates_.push_back(&g);
+    });
     std::stable_sort(candidates_.begin(), candidates_.end(), [](UIGraphic* a, UIGraphic* b) { return a->depth() > b->depth(); });
     const Ray ray = RectUtility::ScreenPointToRay(camera.get(), point);
     for (UIGraphic* g : candidates_) {

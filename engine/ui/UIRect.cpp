@@ -55,8 +55,13 @@ void SendResized(const UIRect& r) {
 UIRect* UIRect::parentRect() const {
     SceneObject* o = sceneObject();
     Transform* parent = o && o->transformPtr() ? o->transformPtr()->parentPtr() : nullptr;
-    SceneObject* po = parent ? parent->sceneObject() : nullptr;
-    return po ? static_cast<UIRect*>(FirstOfKind(*po, kUIKindRect)) : nullptr;
+    ParentLookup& seen = parentLookup_;
+    const uint64_t hierarchy = Transform::hierarchyChanges(), components = SceneObject::componentChanges();
+    if (seen.parent != parent || seen.hierarchy != hierarchy || seen.components != components) {
+        SceneObject* po = parent ? parent->sceneObject() : nullptr;
+        seen = {parent, po ? static_cast<UIRect*>(FirstOfKind(*po, kUIKindRect)) : nullptr, hierarchy, components};
+    }
+    return seen.rect;
 }
 
 Vector2 UIRect::AnchorReference() const {

@@ -12,6 +12,7 @@
 // live UIComponents on each resized rectangle's object (engine/ui/UIComponent.h).
 // Main thread only.
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {
+
+class Transform;
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
@@ -61,6 +64,14 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    // The parent's rectangle as last found, for that parent, until the hierarchy or any
+    // object's components change.
+    struct ParentLookup {
+        const Transform* parent = nullptr;
+        UIRect* rect = nullptr;
+        uint64_t hierarchy = ~uint64_t(0), components = ~uint64_t(0);
+    };
+    mutable ParentLookup parentLookup_;
 };
 
 }  // namespace engine
