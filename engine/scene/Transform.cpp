@@ -13,13 +13,20 @@ Transform::~Transform() {
     for (auto& c : children_)
         if (c->transform_) {
             c->transform_->parent_ = nullptr;
-            c->transform_->Changed();
+            // Only released trees lose a parent this way; the world may be going too.
+            if (c->transform_->held_) c->transform_->DropKept();
         }
+}
+
+void Transform::DropKeptFromHere() {
+    DropKept();
+    ++TheWorld().keptWorldChanges;
 }
 
 void Transform::DropKept() {
     kept_ = 0;
     held_ = false;
+    ++drops_;
     for (auto& c : children_)
         if (Transform* t = c->transform_.get(); t && t->held_) t->DropKept();
 }
@@ -93,7 +100,14 @@ const Matrix4x4& Transform::worldToLocal() const {
     return world_.worldToLocal;
 }
 
+uint64_t Transform::worldChanges() const {
+    // Held, a change anywhere above reaches this transform and counts.
+    Keep(Kept(0));
+    return drops_;
+}
+
 uint64_t Transform::hierarchyChanges() { return TheWorld().hierarchyChanges; }
+uint64_t Transform::anyWorldChanges() { return TheWorld().keptWorldChanges; }
 
 bool Transform::worldInvertible() const {
     worldToLocal();

@@ -65,6 +65,9 @@ public:
     const Matrix4x4& localToWorld() const;
     const Matrix4x4& worldToLocal() const;
     bool worldInvertible() const;
+    // Grows whenever this transform's world values may have changed since it was read: what is
+    // worked out from world values read after it holds while it reads the same.
+    uint64_t worldChanges() const;
     Vector3 TransformPoint(Vector3 p) const;          // local point -> world
     Vector3 InverseTransformPoint(Vector3 p) const;   // world point -> local
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }  // rotation only
@@ -101,6 +104,9 @@ public:
     // Grows with every change of a parent, of a child list or of an order of children or roots,
     // anywhere: what depends on the hierarchy's shape alone is stale once it moved.
     static uint64_t hierarchyChanges();
+    // Grows whenever any transform whose world values were read since its last change changes:
+    // while it reads the same, every world value read before it is still current.
+    static uint64_t anyWorldChanges();
 
     std::shared_ptr<SceneComponent> CreateClone() const override;
 
@@ -128,10 +134,12 @@ private:
     mutable WorldCache world_;
     mutable uint8_t kept_ = 0;
     mutable bool held_ = false;
+    uint64_t drops_ = 0;  // times the kept values went
     // Called after every change of a local value or of the parent.
     void Changed() {
-        if (held_) DropKept();
+        if (held_) DropKeptFromHere();
     }
+    void DropKeptFromHere();
     void DropKept();
     void Keep(Kept what) const;
 };

@@ -83,6 +83,8 @@ public:
     uint64_t hierarchyChanges = 0;
     // Counts components added to or taken from objects (never reset), the same way.
     uint64_t componentChanges = 0;
+    // Counts changes of transforms that kept world values (Transform::anyWorldChanges).
+    uint64_t keptWorldChanges = 0;
 
     // Runs a hook (or any engine callback) with exceptions logged.
     template <class F>

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UIComponentKinds.h"
 #include "engine/ui/UIMaskableGraphic.h"
 #include "engine/ui/UIRectMask.h"
@@ -78,13 +79,43 @@ void Canvas::UnregisterGraphic(UIGraphic& graphic) {
     size_t kept = 0;
     for (size_t i = 0; i < graphics_.size(); ++i) {
         if (graphics_[i].expired() || graphicPtrs_[i] == &graphic) continue;
-        graphics_[kept] = std::move(graphics_[i]);
-        graphicPtrs_[kept++] = graphicPtrs_[i];
+        if (kept != i) {  // no self-move: it may empty the entry
+            graphics_[kept] = std::move(graphics_[i]);
+            graphicPtrs_[kept] = graphicPtrs_[i];
+        }
+        ++kept;
     }
     graphics_.resize(kept);
     graphicPtrs_.resize(kept);
     graphic.depth_ = -1;
     ++graphicChanges_;
+}
+
+Canvas::Stamps Canvas::StampsNow() const {
+    return {Transform::anyWorldChanges(), UIRect::anyLayoutChanges(), Transform::hierarchyChanges(),
+            SceneObject::componentChanges(), graphicChanges_};
+}
+
+std::shared_ptr<const Canvas::OverlayHitList> Canvas::overlayHits() const {
+    if (overlayHits_ && IsCurrent(*overlayHits_)) return overlayHits_;
+    // The old list is refilled unless a raycast still walks it.
+    if (!overlayHits_ || overlayHits_.use_count() > 1) overlayHits_ = std::make_shared<OverlayHitList>();
+    auto& hits = overlayHits_->hits;
+    hits.clear();
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (graphics_[i].expired()) continue;
+        UIGraphic& g = *graphicPtrs_[i];
+        const UIRect* r = g.rectangle();
+        hits.push_back({&g, graphics_[i], r, r ? r->overlayMapping() : OverlayMapping(), r ? r->rect() : Rect()});
+    }
+    overlayHits_->madeAt = StampsNow();
+    return overlayHits_;
+}
+
+bool Canvas::OverlayHit::ContainsOtherwise(Vector2 screen) const {
+    // A parallel ray meets nothing; a flat transform takes the way through its parents.
+    return rectangle && mapping.kind == OverlayMapping::Kind::Flat &&
+           RectUtility::RectangleContainsScreenPoint(*rectangle, screen, nullptr);
 }
 
 void Canvas::Draw() {

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/ui/OverlayMapping.h"
 
 namespace engine {
 
 class Camera;
 class SceneObject;
 class UIGraphic;
+class UIRect;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -49,6 +52,36 @@ public:
         for (size_t i = 0; i < graphics_.size(); ++i)
             if (!graphics_[i].expired()) visit(*graphicPtrs_[i]);
     }
+    // What a screen-overlay raycast needs to test a registered graphic's rectangle: one entry
+    // per live one, in registration order. The list is made again when, since it was made, a
+    // transform whose world values were read, a rectangle's layout, a component, the hierarchy
+    // or the registered graphics changed; a list handed out stays whole (and holds while
+    // IsCurrent says so) even when a newer one is made meanwhile.
+    struct OverlayHit {
+        UIGraphic* graphic;  // alive while the list is current
+        std::weak_ptr<UIGraphic> weak;
+        const UIRect* rectangle;  // null: never hit
+        OverlayMapping mapping;
+        Rect rect;
+        // RectUtility::RectangleContainsScreenPoint without a camera.
+        bool Contains(Vector2 screen) const {
+            if (mapping.kind != OverlayMapping::Kind::Affine) return ContainsOtherwise(screen);
+            Vector2 local;
+            return mapping.Map(screen, local) && rect.Contains(local);
+        }
+        bool ContainsOtherwise(Vector2 screen) const;
+    };
+    struct Stamps {
+        uint64_t world = 0, layout = 0, hierarchy = 0, components = 0, graphics = 0;
+        bool operator==(const Stamps&) const = default;
+    };
+    struct OverlayHitList {
+        std::vector<OverlayHit> hits;
+        Stamps madeAt;
+    };
+    std::shared_ptr<const OverlayHitList> overlayHits() const;
+    bool IsCurrent(const OverlayHitList& list) const { return list.madeAt == StampsNow(); }
+
     void RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic);
     void UnregisterGraphic(UIGraphic& graphic);
     // Decides culling (see UIRectMask) and gives every registered graphic that is not culled
@@ -83,6 +116,8 @@ private:
         uint64_t hierarchy = 0, graphics = 0;
         bool valid = false;
     } drawn_;
+    Stamps StampsNow() const;
+    mutable std::shared_ptr<OverlayHitList> overlayHits_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 // While a queue is being served, registering for that same queue is refused with an error in
 // the log (the element would never be served), and starting a pass from inside a pass is
 // refused the same way. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     // Live culling masks: canvases look for masks only while there are any.
     void CountRectMask(int delta) { rectMasks_ += delta; }
     bool anyRectMask() const { return rectMasks_ > 0; }
+    // Changes of rectangles' layouts (UIRect::anyLayoutChanges).
+    void CountLayoutChange() { ++layoutChanges_; }
+    uint64_t layoutChanges() const { return layoutChanges_; }
 
 private:
     struct Queue {
@@ -69,6 +73,7 @@ private:
     Queue layout_{0}, graphics_{1};
     std::vector<std::weak_ptr<Canvas>> canvases_;
     int rectMasks_ = 0;
+    uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace engine

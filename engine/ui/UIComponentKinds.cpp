@@ -4,6 +4,7 @@
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UIMeshModifier.h"
@@ -16,7 +17,8 @@ uint32_t Test(const SceneComponent& c) {
     return (dynamic_cast<const UIGraphic*>(&c) ? kUIKindGraphic : 0u) |
            (dynamic_cast<const UIMeshModifier*>(&c) ? kUIKindMeshModifier : 0u) |
            (dynamic_cast<const UIHitTestFilter*>(&c) ? kUIKindHitTestFilter : 0u) |
-           (dynamic_cast<const Canvas*>(&c) ? kUIKindCanvas : 0u) | (dynamic_cast<const UIRect*>(&c) ? kUIKindRect : 0u);
+           (dynamic_cast<const Canvas*>(&c) ? kUIKindCanvas : 0u) | (dynamic_cast<const UIRect*>(&c) ? kUIKindRect : 0u) |
+           (dynamic_cast<const CanvasGroup*>(&c) ? kUIKindCanvasGroup : 0u);
 }
 }  // namespace
 

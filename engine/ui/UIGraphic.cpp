@@ -75,9 +75,9 @@ void UIGraphic::SetMaterialDirty() {
 
 void UIGraphic::RequestRebuild() {
     // An inactive graphic keeps its marks; enabling it asks again.
-    if (isActiveAndEnabled() && !CanvasUpdateRegistry::IsQueuedForGraphicRebuild(*this))
-        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(
-            *this, std::weak_ptr<UICanvasElement>(std::static_pointer_cast<UIGraphic>(shared_from_this())));
+    if (!isActiveAndEnabled() || CanvasUpdateRegistry::IsQueuedForGraphicRebuild(*this)) return;
+    if (self_.expired()) self_ = std::static_pointer_cast<UIGraphic>(shared_from_this());
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(*this, self_);
 }
 
 void UIGraphic::OnLayoutRebuilt(CanvasUpdate stage) {
@@ -96,7 +96,13 @@ void UIGraphic::UpdateGeometry() {
     mesh_.Clear();
     OnMeshRebuild(mesh_);
     // Every modifier hears the rebuild, enabled or not: each decides for itself.
-    if (SceneObject* o = sceneObject())
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    if (const uint64_t now = SceneObject::componentChanges(); modifiersSeenAt_ != now) {
+        anyModifier_ = FirstOfKind(*o, kUIKindMeshModifier) != nullptr;
+        modifiersSeenAt_ = now;
+    }
+    if (anyModifier_)
         for (auto& c : o->components())
             if (UIKindsOf(*c) & kUIKindMeshModifier) static_cast<UIMeshModifier*>(c.get())->OnMeshRebuild(mesh_);
 }

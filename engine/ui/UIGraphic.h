@@ -105,6 +105,10 @@ private:
     // The rectangle found on the object, until a component comes or goes anywhere.
     mutable const UIRect* rect_ = nullptr;
     mutable uint64_t rectFoundAt_ = ~uint64_t(0);
+    // Whether the object has mesh modifiers, the same way.
+    bool anyModifier_ = false;
+    uint64_t modifiersSeenAt_ = ~uint64_t(0);
+    std::weak_ptr<UICanvasElement> self_;  // what the rebuild queue holds, made once
     std::weak_ptr<Canvas> registeredWith_;
     const Canvas* registeredCanvas_ = nullptr;  // the same canvas, for comparison only
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StableSort.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -30,10 +31,26 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
     if (!at) return;
     const Vector2 point = *at;
     candidates_.clear();
-    canvas->ForEachGraphic([&](UIGraphic& g) {
-        if (UIRaycastSteps::Qualifies(g, point, camera)) candidates_.push_back(&g);
-    });
-    std::stable_sort(candidates_.begin(), candidates_.end(), [](UIGraphic* a, UIGraphic* b) { return a->depth() > b->depth(); });
+    if (camera) {
+        canvas->ForEachGraphic([&](UIGraphic& g) {
+            if (UIRaycastSteps::Qualifies(g, point, camera)) candidates_.push_back(&g);
+        });
+    } else {
+        // Screen overlay: the rectangles are tested from the canvas's kept list. A graphic's
+        // hit test runs code that may change what the list was made from: the graphics after
+        // such a change are tested afresh.
+        const auto list = canvas->overlayHits();
+        bool current = true;
+        for (const Canvas::OverlayHit& h : list->hits) {
+            if (!current) {
+                if (auto g = h.weak.lock(); g && UIRaycastSteps::Qualifies(*g, point, camera)) candidates_.push_back(g.get());
+            } else if (h.Contains(point)) {
+                if (UIRaycastSteps::QualifiesContained(*h.graphic, point, camera)) candidates_.push_back(h.graphic);
+                current = canvas->IsCurrent(*list);
+            }
+        }
+    }
+    StableSort(candidates_.begin(), candidates_.end(), [](UIGraphic* a, UIGraphic* b) { return a->depth() > b->depth(); });
     const Ray ray = RectUtility::ScreenPointToRay(camera.get(), point);
     for (UIGraphic* g : candidates_) {
         const Transform& t = *g->sceneObject()->transformPtr();
