@@ -75,8 +75,29 @@ public:
         uint64_t world = 0, layout = 0, hierarchy = 0, components = 0, graphics = 0;
         bool operator==(const Stamps&) const = default;
     };
+    // An entry's test packed on its own, when its mapping is affine: the ray meets the plane
+    // ahead where ex * x + ey * y + e0 > 0, and the local point (xx * x + xy * y + x0,
+    // yx * x + yy * y + y0) lies in [xMin, xMax) x [yMin, yMax): OverlayHit::Contains, without
+    // branches. Entries of the other kinds never pass it.
+    struct OverlayTest {
+        float xx = 0, xy = 0, x0 = 0, yx = 0, yy = 0, y0 = 0, ex = 0, ey = 0, e0 = -1;
+        float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        bool Passes(Vector2 p) const {
+            const float lx = xx * p.x + xy * p.y + x0, ly = yx * p.x + yy * p.y + y0;
+            return (ex * p.x + ey * p.y + e0 > 0) & (lx >= xMin) & (lx < xMax) & (ly >= yMin) & (ly < yMax);
+        }
+    };
+    // Where on the screen an entry can be hit at most: its rectangle's footprint, a little
+    // widened (the exact test decides); everywhere when that is not a finite box.
+    struct OverlayBox {
+        float x0, y0, x1, y1;
+        bool Holds(Vector2 p) const { return (p.x >= x0) & (p.x <= x1) & (p.y >= y0) & (p.y <= y1); }
+    };
     struct OverlayHitList {
         std::vector<OverlayHit> hits;
+        std::vector<OverlayBox> boxes;   // one per entry
+        std::vector<OverlayTest> tests;  // one per entry
+        bool allAffine = true;           // else Contains decides for the others
         Stamps madeAt;
     };
     std::shared_ptr<const OverlayHitList> overlayHits() const;

@@ -40,8 +40,35 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
         // hit test runs code that may change what the list was made from: the graphics after
         // such a change are tested afresh.
         const auto list = canvas->overlayHits();
-        bool current = true;
-        for (const Canvas::OverlayHit& h : list->hits) {
+        const size_t n = list->hits.size();
+        size_t i = 0;  // the entries before i are done
+        if (list->allAffine) {
+            // Which entries pass, without a branch per entry; then their hit tests, in order.
+            passing_.resize(n);
+            size_t count = 0;
+            const Canvas::OverlayBox* boxes = list->boxes.data();
+            for (size_t k = 0; k < n; ++k) {
+                passing_[count] = static_cast<uint32_t>(k);
+                count += boxes[k].Holds(point);
+            }
+            // Of those, the ones the exact test passes.
+            size_t exact = 0;
+            for (size_t c = 0; c < count; ++c)
+                if (list->tests[passing_[c]].Passes(point)) passing_[exact++] = passing_[c];
+            count = exact;
+            i = n;
+            for (size_t c = 0; c < count; ++c) {
+                const Canvas::OverlayHit& h = list->hits[passing_[c]];
+                if (UIRaycastSteps::QualifiesContained(*h.graphic, point, camera)) candidates_.push_back(h.graphic);
+                if (!canvas->IsCurrent(*list)) {
+                    i = passing_[c] + 1;
+                    break;
+                }
+            }
+        }
+        // The rest: by the list while it holds, afresh once a hit test changed what it holds.
+        for (bool current = i < n && canvas->IsCurrent(*list); i < n; ++i) {
+            const Canvas::OverlayHit& h = list->hits[i];
             if (!current) {
                 if (auto g = h.weak.lock(); g && UIRaycastSteps::Qualifies(*g, point, camera)) candidates_.push_back(g.get());
             } else if (h.Contains(point)) {

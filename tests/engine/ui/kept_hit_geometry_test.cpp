@@ -13,10 +13,9 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectUtility.h"
+#include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRect.h"
 
 using namespace engine;
@@ -29,15 +28,6 @@ std::shared_ptr<SceneObject> Graphic(const char* name, Transform* parent, Vector
     o->AddComponent<UIRect>();  // 100 x 100 about its pivot
     o->AddComponent<UIImage>();
     return o;
-}
-
-// The name of the front object a raycast at `p` hits, or "".
-std::string TopAt(Vector2 p) {
-    UIPointerEvent e;
-    e.position = p;
-    std::vector<UIRaycastHit> hits;
-    EventSystem::current()->RaycastAll(e, hits);
-    return hits.empty() ? "" : hits.front().gameObject->GetName();
 }
 
 // An overlay canvas holding, in drawing order: Q at (200, 200); P at (200, 200) with its child
@@ -95,10 +85,10 @@ TEST(KeptHitGeometry, EveryChangeReachesTheNextRaycast) {
         Player::Get().Reset();
         Layout s;
         Frame();
-        ASSERT_EQ(TopAt({200, 200}), "G") << c.what;  // everything is kept now
+        ASSERT_EQ(qmtest::FirstHitName({200, 200}), "G") << c.what;  // everything is kept now
         c.change(s);
         Frame();
-        EXPECT_EQ(TopAt(c.probe), c.top) << c.what;
+        EXPECT_EQ(qmtest::FirstHitName(c.probe), c.top) << c.what;
         if (c.gLocal) {
             const auto local = RectUtility::ScreenPointToLocalPointInRectangle(*s.g->GetComponent<UIRect>(), c.probe, nullptr);
             ASSERT_TRUE(local) << c.what;
@@ -119,5 +109,33 @@ TEST(KeptHitGeometry, AFlatGraphicMapsItsCollapsedAxisToZero) {
     ASSERT_TRUE(local);
     EXPECT_EQ(local->x, 0);
     EXPECT_NEAR(local->y, 30, 1e-3f);
+    Player::Get().Reset();
+}
+
+namespace {
+// Moves another object while it is hit-tested.
+class MoveOnHitTest : public SceneComponent, public UIHitTestFilter {
+public:
+    Transform* target = nullptr;
+    Vector3 to;
+    bool OnHitTest(Vector2, const std::shared_ptr<Camera>&) override {
+        target->SetLocalPosition(to);
+        return true;
+    }
+};
+}  // namespace
+
+// A hit test that moves a graphic tested after it: that graphic is tested where it now is.
+TEST(KeptHitGeometry, AHitTestThatMovesAGraphicIsSeenByTheSameRaycast) {
+    for (const bool into : {true, false}) {
+        Player::Get().Reset();
+        Layout s;
+        s.g->transformPtr()->SetLocalPosition(into ? Vector3(0, 300, 0) : Vector3(0, 0, 0));
+        auto mover = s.q->AddComponent<MoveOnHitTest>();
+        mover->target = s.g->transformPtr();
+        mover->to = into ? Vector3(0, 0, 0) : Vector3(0, 300, 0);
+        Frame();
+        EXPECT_EQ(qmtest::FirstHitName({200, 200}), into ? "G" : "P") << into;
+    }
     Player::Get().Reset();
 }
