@@ -124,10 +124,12 @@ void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
     const Color32 c = Color32(color_);
     const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     const Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
-    UIVertex quad[4];
+    // Copies of one vertex: an array of defaults would be cleared by a slow block fill first.
+    UIVertex v;
+    v.color = c;
+    UIVertex quad[4] = {v, v, v, v};
     for (int i = 0; i < 4; ++i) {
         quad[i].position = corners[i];
-        quad[i].color = c;
         quad[i].uv0 = uvs[i];
     }
     vb.AddQuad(quad);

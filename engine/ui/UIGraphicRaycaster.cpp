@@ -43,15 +43,13 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
         const size_t n = list->hits.size();
         size_t i = 0;  // the entries before i are done
         if (list->allAffine) {
-            // Which entries pass, without a branch per entry; then their hit tests, in order.
+            // Which entries' boxes hold the point (one well-predicted branch each), which of those
+            // the exact test passes, then their hit tests, in order.
             passing_.resize(n);
             size_t count = 0;
             const Canvas::OverlayBox* boxes = list->boxes.data();
-            for (size_t k = 0; k < n; ++k) {
-                passing_[count] = static_cast<uint32_t>(k);
-                count += boxes[k].Holds(point);
-            }
-            // Of those, the ones the exact test passes.
+            for (size_t k = 0; k < n; ++k)
+                if (boxes[k].Holds(point)) passing_[count++] = static_cast<uint32_t>(k);
             size_t exact = 0;
             for (size_t c = 0; c < count; ++c)
                 if (list->tests[passing_[c]].Passes(point)) passing_[exact++] = passing_[c];
