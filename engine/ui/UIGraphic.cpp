@@ -38,8 +38,21 @@ std::shared_ptr<Material> UIGraphic::defaultMaterial() const { return Material::
 std::shared_ptr<Texture> UIGraphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 bool UIGraphic::Raycast(Vector2 screenPoint, const std::shared_ptr<Camera>& eventCamera) const {
-    if (!CanvasGroup::BlocksRaycastsAt(*this)) return false;
     SceneObject* o = sceneObject();
+    // Most graphics have neither a canvas group nor a hit-test filter above them: that is
+    // looked up again only after the hierarchy or the components changed.
+    if (o) {
+        const uint64_t hierarchy = Transform::hierarchyChanges(), components = SceneObject::componentChanges();
+        if (chainSeenAt_[0] != hierarchy || chainSeenAt_[1] != components) {
+            chainHasChecks_ = false;
+            for (Transform* t = o->transformPtr(); t && !chainHasChecks_; t = t->parentPtr())
+                for (auto& c : t->sceneObject()->components())
+                    if (UIKindsOf(*c) & (kUIKindCanvasGroup | kUIKindHitTestFilter)) chainHasChecks_ = true;
+            chainSeenAt_[0] = hierarchy, chainSeenAt_[1] = components;
+        }
+        if (!chainHasChecks_) return true;
+    }
+    if (!CanvasGroup::BlocksRaycastsAt(*this)) return false;
     for (Transform* t = o ? o->transformPtr() : nullptr; t; t = t->parentPtr()) {
         bool atCanvas = false;
         for (auto& c : t->sceneObject()->components()) {

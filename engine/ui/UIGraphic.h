@@ -109,6 +109,10 @@ private:
     bool anyModifier_ = false;
     uint64_t modifiersSeenAt_ = ~uint64_t(0);
     std::weak_ptr<UICanvasElement> self_;  // what the rebuild queue holds, made once
+    // Whether a canvas group or a hit-test filter sits on the object or above, as of the
+    // hierarchy and component changes seen.
+    mutable bool chainHasChecks_ = true;
+    mutable uint64_t chainSeenAt_[2] = {~uint64_t(0), ~uint64_t(0)};
     std::weak_ptr<Canvas> registeredWith_;
     const Canvas* registeredCanvas_ = nullptr;  // the same canvas, for comparison only
 };

@@ -77,6 +77,7 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
     }
     StableSort(candidates_.begin(), candidates_.end(), [](UIGraphic* a, UIGraphic* b) { return a->depth() > b->depth(); });
     const Ray ray = RectUtility::ScreenPointToRay(camera.get(), point);
+    const std::weak_ptr<UIRaycaster> self = std::static_pointer_cast<UIRaycaster>(shared_from_this());
     for (UIGraphic* g : candidates_) {
         const Transform& t = *g->sceneObject()->transformPtr();
         if (ignoreReversedGraphics && !UIRaycastSteps::FacesViewer(t, camera.get())) continue;
@@ -84,7 +85,7 @@ void UIGraphicRaycaster::OnUIRaycast(const UIPointerEvent& eventData, std::vecto
         if (!distance) continue;
         UIRaycastHit hit;
         hit.gameObject = g->gameObject();
-        hit.module = std::static_pointer_cast<UIRaycaster>(shared_from_this());
+        hit.module = self;
         hit.distance = *distance;
         hit.index = static_cast<float>(resultAppendList.size());
         hit.depth = g->depth();

@@ -13,6 +13,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UIImage.h"
@@ -29,6 +30,11 @@ std::shared_ptr<SceneObject> Graphic(const char* name, Transform* parent, Vector
     o->AddComponent<UIImage>();
     return o;
 }
+
+class RefuseHitTest : public SceneComponent, public UIHitTestFilter {
+public:
+    bool OnHitTest(Vector2, const std::shared_ptr<Camera>&) override { return false; }
+};
 
 // An overlay canvas holding, in drawing order: Q at (200, 200); P at (200, 200) with its child
 // G on it; H at (600, 600). G is in front at (200, 200).
@@ -78,6 +84,9 @@ TEST(KeptHitGeometry, EveryChangeReachesTheNextRaycast) {
         {"G destroyed", [](Layout& s) { Destroy(s.g); }, {200, 200}, "P", std::nullopt},
         {"a new graphic on top", [](Layout& s) { Graphic("N", s.canvas->transformPtr(), {200, 200, 0}); }, {200, 200}, "N",
          std::nullopt},
+        {"a canvas group on P blocking raycasts", [](Layout& s) { s.p->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {200, 200}, "Q", std::nullopt},
+        {"G's object turns away hit tests", [](Layout& s) { s.g->AddComponent<RefuseHitTest>(); }, {200, 200}, "P", std::nullopt},
         {"G moved and the old place probed", [](Layout& s) { s.g->transformPtr()->SetLocalPosition({0, 300, 0}); }, {200, 200},
          "P", std::nullopt},
     };
