@@ -129,7 +129,7 @@ private:
     struct FrameCallback {
         int id;
         FrameSlot slot;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared: each run holds it without copying it
     };
 
     void RunHookList(ComponentList& list, void (SceneComponent::*hook)());
