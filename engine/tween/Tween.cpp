@@ -108,6 +108,13 @@ void Tween::GoTo(float position) {
 void Tween::Advance(float delta) {
     if (killed_ || completed_ || !playing_) return;
     if (!TargetAlive()) return Finish();
+    if (begun_ && loops_ == 1) {  // the common case, one loop under way: GoTo's result, shorter
+        const float next = position_ + delta;
+        if (next >= 0 && next < duration_) {
+            position_ = next;
+            return Apply(0, EaseValue(ease_, next * inverseDuration_));
+        }
+    }
     if (!begun_) {
         delayElapsed_ += delta;
         if (delayElapsed_ < delay_) return;
