@@ -5,14 +5,15 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSettings.h"
 
 namespace engine {
 
 Tween::Tween(float duration, const std::shared_ptr<Object>& target)
-    : ease_(TweenSettings::Get().defaultEaseType),
-      target_(target),
+    : target_(target),
       targetId_(target.get()),
+      ease_(TweenSettings::Get().defaultEaseType),
       autoKill_(TweenSettings::Get().defaultAutoKill) {
     SetDuration(duration);
 }
@@ -161,6 +162,7 @@ void Tween::Finish() {
     if (killed_) return;
     killed_ = true;
     playing_ = false;
+    TweenManager::Get().NoteLeaving();
     OnKilled();
     auto onKill = std::move(onKill_);
     auto listeners = std::move(killListeners_);

@@ -30,8 +30,8 @@ Vector3 Snap(Vector3 v, bool on) { return {Snap(v.x, on), Snap(v.y, on), Snap(v.
 // The starters' getter and setter, called directly, and the blend of their value's type.
 template <class T, class G, class S>
 struct InlineAccess {
+    S set;  // first: a step reads only this one
     G get;
-    S set;
     T Get() const { return get(); }
     void Set(const T& v) const { set(v); }
     T Mix(const T& from, const T& to, float t) const { return Blend(from, to, t); }
@@ -40,7 +40,7 @@ struct InlineAccess {
 template <class T, class Target, class G, class S>
 std::shared_ptr<Tween> StartValue(Target& target, const char* kind, G get, S set, T end, float duration, Vector4 record) {
     using Access = InlineAccess<T, G, S>;
-    auto tween = std::make_shared<ValueTween<T, Access>>(SharedFrom<Object>(&target), Access{std::move(get), std::move(set)},
+    auto tween = std::make_shared<ValueTween<T, Access>>(SharedFrom<Object>(&target), Access{std::move(set), std::move(get)},
                                                          end, duration);
     return TweenManager::Get().Start(std::shared_ptr<Tween>(tween), kind, record);
 }

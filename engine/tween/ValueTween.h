@@ -33,7 +33,7 @@ public:
     using Mix = T (*)(const T& from, const T& to, float t);
 
     ValueTween(const std::shared_ptr<Object>& target, Access access, T end, float duration)
-        : Tween(duration, target), access_(std::move(access)), end_(end) {}
+        : Tween(duration, target), end_(end), access_(std::move(access)) {}
     ValueTween(const std::shared_ptr<Object>& target, Getter get, Setter set, T end, float duration, Mix mix)
         requires std::is_same_v<Access, FunctionAccess<T>>
         : ValueTween(target, Access{std::move(get), std::move(set), mix}, end, duration) {}
@@ -51,8 +51,8 @@ protected:
     }
 
 private:
+    T start_{}, end_;  // next to the base's step fields
     Access access_;
-    T start_{}, end_;
 };
 
 }  // namespace engine
