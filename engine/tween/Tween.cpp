@@ -55,7 +55,9 @@ Tween& Tween::OnKill(std::function<void()> callback) {
     return *this;
 }
 void Tween::AddKillListener(std::function<void()> listener) {
-    if (!killed_) killListeners_.push_back(std::move(listener));
+    if (killed_ || !listener) return;
+    if (!firstKillListener_) firstKillListener_ = std::move(listener);
+    else killListeners_.push_back(std::move(listener));
 }
 
 float Tween::FullDuration() const { return loops_ < 0 ? kInfinite : duration_ * static_cast<float>(loops_); }
@@ -165,9 +167,11 @@ void Tween::Finish() {
     TweenManager::Get().NoteLeaving();
     OnKilled();
     auto onKill = std::move(onKill_);
+    auto first = std::move(firstKillListener_);
     auto listeners = std::move(killListeners_);
     onComplete_ = nullptr;
     Call(onKill, "tween kill callback");
+    Call(first, "tween kill listener");
     for (auto& l : listeners) Call(l, "tween kill listener");
 }
 

@@ -94,6 +94,9 @@ private:
     // Members in the order of use: what a frame's step of a running tween reads comes last,
     // next to the subclass's own, so that the step touches few cache lines.
     std::function<void()> onComplete_, onKill_;
+    // The first kill listener apart: most tweens that have one have one (an await), which
+    // then costs no list.
+    std::function<void()> firstKillListener_;
     std::vector<std::function<void()>> killListeners_;
     float delay_ = 0, delayElapsed_ = 0;
     LoopType loopType_ = LoopType::Restart;
