@@ -222,7 +222,26 @@ void World::DestroyComponentNow(SceneComponent& c) {
 }
 
 void World::ReleaseGraveyardIfIdle() {
-    if (!inFrame && hookDepth_ == 0) graveyard_.clear();
+    if (!inFrame && hookDepth_ == 0) ReleaseGraveyard();
+}
+
+void World::ReleaseGraveyard() {
+    // Moved out first: a component's destructor may destroy something else.
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    for (auto& d : dead)
+        if (auto* o = dynamic_cast<SceneObject*>(d.get())) DropComponents(*o);
+}
+
+void World::DropComponents(SceneObject& o) {
+    // A component field naming its own object or an ancestor would otherwise keep a destroyed
+    // hierarchy alive for good. The transform stays: the object owns it either way.
+    auto comps = std::move(o.components_);
+    o.components_.clear();
+    for (auto& c : comps) {
+        if (c == o.transform_) o.components_.push_back(std::move(c));
+        else c->owner_ = nullptr;
+    }
 }
 
 void World::KeepOnLoad(SceneObject& o) {

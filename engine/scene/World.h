@@ -50,6 +50,8 @@ public:
     void DestroyComponentNow(SceneComponent& c);
     void KeepOnLoad(SceneObject& o);
     void ReleaseGraveyardIfIdle();
+    void ReleaseGraveyard();
+    static void DropComponents(SceneObject& o);
 
     // --- cloning and scenes
     std::shared_ptr<SceneObject> CloneTree(const SceneObject& src);

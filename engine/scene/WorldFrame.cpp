@@ -35,7 +35,7 @@ void World::Step(float realDelta) {
     RunHookList(lates_, &SceneComponent::OnLateFrame);
     RunFrameCallbacks(FrameSlot::Draw);
     ProcessDestroys();
-    graveyard_.clear();
+    ReleaseGraveyard();
     starts_.Compact();
     frames_.Compact();
     lates_.Compact();
@@ -189,11 +189,9 @@ void World::ReleaseAll() {
     scenes.clear();
     activeScene.reset();
     keptScene.reset();
-    // Components may hold other objects (a field naming a scroll view above them): the lists
-    // go, so no such reference keeps a released hierarchy alive.
-    for (auto& o : all) o->components_.clear();
+    for (auto& o : all) DropComponents(*o);
     all.clear();
-    graveyard_.clear();
+    ReleaseGraveyard();
 }
 
 void World::Reset() {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,10 +53,17 @@ TEST(NativeStack, FramesNameTheirFunctionsAndWhereDebugInformationExistsTheirLin
         std::vector<std::string> frames;
         std::istringstream lines(stack);
         for (std::string line; std::getline(lines, line);) frames.push_back(line);
+        auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        auto namesWord = [&](const std::string& line, const std::string& word) {
+            for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+                size_t end = at + word.size();
+                if ((at == 0 || !isWordChar(line[at - 1])) && (end == line.size() || !isWordChar(line[end]))) return true;
+            }
+            return false;
+        };
         auto frameOf = [&](const std::string& function, size_t from) {
-            const std::regex word("(^|[^A-Za-z0-9_])" + function + "([^A-Za-z0-9_]|$)");
             for (size_t i = from; i < frames.size(); ++i)
-                if (frames[i].starts_with("  at ") && std::regex_search(frames[i], word)) return i;
+                if (frames[i].starts_with("  at ") && namesWord(frames[i], function)) return i;
             return frames.size();
         };
         size_t from = 0;

@@ -52,6 +52,49 @@ TEST_F(SceneTest, DestroyImmediateActsAtOnceAndReleasesWhenUnreferenced) {
     EXPECT_TRUE(weak.expired()) << "nothing else holds a destroyed object";
 }
 
+TEST_F(SceneTest, AComponentNamingAnAncestorDoesNotKeepADestroyedHierarchyAlive) {
+    // A field holding the root (a target object, a panel above) closes a cycle through the
+    // component list; destruction must still free the hierarchy.
+    struct Holder : SceneComponent {
+        std::shared_ptr<SceneObject> root;
+    };
+    struct Case {
+        const char* name;
+        bool deferred;
+        bool holdComponent;
+    };
+    for (auto c : {Case{"deferred", true, false}, Case{"immediate", false, false}, Case{"component still held", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto root = SceneObject::Create("root");
+        auto child = SceneObject::Create("child", root->transformPtr());
+        auto holder = child->AddComponent<Holder>();
+        holder->root = root;
+        std::weak_ptr<SceneObject> weakRoot = root, weakChild = child;
+        std::weak_ptr<Holder> weakHolder = holder;
+        child.reset();
+        if (!c.holdComponent) holder.reset();
+        if (c.deferred) {
+            Destroy(root);
+            root.reset();
+            player.Step(0.1f);
+        } else {
+            DestroyImmediate(root);
+            root.reset();
+        }
+        if (c.holdComponent) {
+            holder->root.reset();
+            EXPECT_EQ(holder->gameObject(), nullptr) << "a released component points at no object";
+        }
+        EXPECT_TRUE(weakChild.expired());
+        if (c.holdComponent) {
+            EXPECT_FALSE(weakHolder.expired());
+        } else {
+            EXPECT_TRUE(weakRoot.expired());
+            EXPECT_TRUE(weakHolder.expired());
+        }
+    }
+}
+
 TEST_F(SceneTest, DestroyingAComponentKeepsTheObject) {
     auto o = SceneObject::Create("A");
     auto r = o->AddComponent<Recorder>(&journal, "a");
