@@ -207,6 +207,15 @@ TEST_F(Runner, TheDemoLogsItsLongPressButtonHeldFromAnInputFile) {
     EXPECT_EQ(r.out.find("tapped"), std::string::npos) << "a long press does not click";
 }
 
+TEST_F(Runner, TheDemoLogsItsJoystickDraggedLeftFromAnInputFile) {
+    if (!std::filesystem::exists(std::string(QM_BINARY_DIR) + "/demo-package")) GTEST_SKIP() << "no demo package";
+    Result r = RunRunner("--frames 600 --input " + std::string(QM_SOURCE_DIR) + "/examples/demo/input/stick.txt --data " + data.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("[demo] joystick: angle 90\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[demo] joystick: angle 0"), std::string::npos) << "a press on the centre has no direction";
+    EXPECT_NE(r.out.find("[demo] all done after"), std::string::npos) << r.out;
+}
+
 TEST_F(Runner, ASkippedRewardedVideoShowsItsToastsAndEarnsNothing) {
     qmtest::PackedFixture package("ads");
     Result r = RunRunner("--frames 400 --ads skip --package " + package.tree() + " --data " + data.string());

@@ -1,10 +1,10 @@
 #include "ui/screen/AvatarFreeRotate.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ui/screen/DragInput.h"
 
 void AvatarFreeRotate::OnStarted() {
     auto collider = gameObject()->GetOrAddComponent<engine::BoxCollider>();
@@ -16,12 +16,8 @@ void AvatarFreeRotate::OnFrame() {
     if (!isMouseDown) return;
     const auto& input = engine::Input::Get();
     float amount = 0;
-    // The mouse wherever the Windows player or the editor runs (every platform but the two
-    // phone players); touches on the phones.
-    if (!engine::App().IsMobilePlatform())
-        amount = input.GetAxis("Mouse X") * 0.5f;
-    else if (input.TouchCount() == 1 && input.GetTouch(0).phase == engine::TouchPhase::Moved)
-        amount = input.GetTouch(0).deltaPosition.x * 0.03f;
+    if (DragInput::MouseIsThePointer()) amount = input.GetAxis("Mouse X") * 0.5f;
+    else if (const auto* touch = DragInput::OneMovingTouch(input)) amount = touch->deltaPosition.x * 0.03f;
     auto t = transform();
     const engine::Vector3 e = t->eulerAngles();
     t->SetEulerAngles(engine::Vector3(e.x, e.y - 20 * amount, e.z));

@@ -17,6 +17,7 @@
 #include "ui/screen/AvatarFreeRotate.h"
 #include "ui/screen/FingerHelper.h"
 #include "ui/screen/FreeCameraControl.h"
+#include "ui/screen/ImageFreeRotate.h"
 #include "ui/screen/Joystick.h"
 #include "ui/screen/LongClickButton.h"
 #include "ui/screen/LongClickToggle.h"
@@ -59,6 +60,7 @@ engine::BindingTable UIScreenBindings() {
         {"DoubleClickButton.DoubleClickedEvent", &Bind<DoubleClickButton::DoubleClickedEvent, DoubleClickButton_DoubleClickedEvent_Wrap>},
         {"AvatarFreeRotate", &Bind<AvatarFreeRotate, AvatarFreeRotate_Wrap>},
         {"FreeCameraControl", &Bind<FreeCameraControl, FreeCameraControl_Wrap>},
+        {"ImageFreeRotate", &Bind<ImageFreeRotate, ImageFreeRotate_Wrap>},
         {"Joystick", &Bind<Joystick, Joystick_Wrap>},
         {"LongClickButton", &Bind<LongClickButton, LongClickButton_Wrap>},
         {"LongClickToggle", &Bind<LongClickToggle, LongClickToggle_Wrap>},

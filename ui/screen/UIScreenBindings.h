@@ -28,6 +28,7 @@ struct DoubleClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo()
 struct DoubleClickButton_DoubleClickedEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct AvatarFreeRotate_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct FreeCameraControl_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct ImageFreeRotate_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct Joystick_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickButton_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct LongClickButton_LongClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };

@@ -1,11 +1,9 @@
 #include "ui/scroll/RichLabel.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/Util.h"
 #include "engine/core/Exception.h"
-#include "engine/core/OverflowException.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneObject.h"
@@ -19,24 +17,17 @@
 #include "engine/ui/UITextLabel.h"
 #include "engine/ui/UIVertexBuffer.h"
 #include "resources/AtlasSpriteManager.h"
+#include "ui/scroll/RichTextPasses.h"
 
 using engine::text::Regex16;
 using engine::text::RegexOptions;
 
 namespace {
 
-// The marker prefix of every output text: its ninth character, the full block, gives the
-// underlines a solid texel.
-constexpr std::u16string_view kUnderLineChar = u"<size=4>\u2588</size>";
+using RichTextPasses::ColorRegex;
+using RichTextPasses::HrefRegex;
+using RichTextPasses::kUnderLineChar;
 
-const Regex16& ColorRegex() {
-    static const Regex16 r(u"<color=(.*?)>(.*?)</color>", RegexOptions::Singleline);
-    return r;
-}
-const Regex16& HrefRegex() {
-    static const Regex16 r(u"<href param=(.*?)>(.*?)</href>", RegexOptions::Singleline);
-    return r;
-}
 const Regex16& ImageRegex() {
     static const Regex16 r(u"<quad name=(.+?) size=(\\d*) width=(\\d*) height=(\\d*) />", RegexOptions::Singleline);
     return r;
@@ -51,23 +42,13 @@ std::string Utf8(std::u16string_view s) {
     return engine::text::FromUtf16(s, true);
 }
 
-int32_t ParseInt32(std::u16string_view digits) {
-    if (digits.empty()) throw engine::FormatException();
-    int64_t v = 0;
-    for (char16_t c : digits) {
-        if (c < u'0' || c > u'9') throw engine::FormatException();
-        v = v * 10 + (c - u'0');
-        if (v > std::numeric_limits<int32_t>::max()) throw engine::OverflowException();
-    }
-    return static_cast<int32_t>(v);
-}
-
 // The numbers of one image tag: size, width, height.
 struct ImageNumbers {
     int32_t size, width, height;
 };
 ImageNumbers ReadImageNumbers(const engine::text::Regex16Match& m) {
-    return {ParseInt32(m.groups[2].value), ParseInt32(m.groups[3].value), ParseInt32(m.groups[4].value)};
+    using RichTextPasses::ParseTagInt;
+    return {ParseTagInt(m.groups[2].value), ParseTagInt(m.groups[3].value), ParseTagInt(m.groups[4].value)};
 }
 
 int Length(std::u16string_view s) {
@@ -244,24 +225,13 @@ void RichLabel::OnMeshRebuild(engine::UIVertexBuffer& vb) {
     // Room for the underlines too (a few lines per link), so the list is not moved to add them.
     verts.reserve(static_cast<size_t>(vb.indexCount()) + 24 * m_HrefInfos.size());
     vb.GetTriangleStream(verts);
-    engine::Vector2 uv = GetUnderLineUV(verts);
+    engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
     GetTextSize(verts);
     ModifyColorMesh(verts);
     ModifyHrefMesh(verts, uv);
     ModifyImageMesh(verts);
     vb.Clear();
     vb.AddTriangleStream(verts);
-}
-
-engine::Vector2 RichLabel::GetUnderLineUV(std::vector<engine::UIVertex>& verts) const {
-    const size_t n = 6 * kUnderLineChar.size();
-    if (verts.size() < n) return {0, 0};
-    engine::Vector2 sum{0, 0};
-    for (size_t i = 48; i < 54; ++i) sum = sum + engine::Vector2{verts[i].uv0.x, verts[i].uv0.y};
-    engine::UIVertex hidden = verts[0];
-    hidden.color = engine::Color32{0, 0, 0, 0};
-    std::fill(verts.begin(), verts.begin() + static_cast<ptrdiff_t>(n), hidden);
-    return sum / 6.0f;
 }
 
 void RichLabel::GetTextSize(const std::vector<engine::UIVertex>& verts) {
@@ -293,38 +263,10 @@ void RichLabel::ModifyColorMesh(std::vector<engine::UIVertex>& verts) const {
 }
 
 void RichLabel::ModifyHrefMesh(std::vector<engine::UIVertex>& verts, engine::Vector2 underlineUv) {
-    engine::Vector3 scratch[6];  // the corners of one underline
     const size_t count = verts.size();
-    for (auto& info : m_HrefInfos) {
-        const int64_t first = 6 * static_cast<int64_t>(info.StartIndex);
-        if (first < 0 || static_cast<size_t>(first) >= count) break;
-        const size_t last = static_cast<size_t>(std::min<int64_t>(6 * static_cast<int64_t>(info.EndIndex), static_cast<int64_t>(count)));
-        const engine::UIVertex tmpl = verts[static_cast<size_t>(first)];
-        info.Boxes.clear();
-        engine::Vector3 lo = tmpl.position, hi = tmpl.position;
-        for (size_t i = static_cast<size_t>(first) + 1; i < last; ++i) {
-            const engine::Vector3 p = verts[i].position;
-            if (i % 6 == 0 && p.y < lo.y) {
-                info.Boxes.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
-                lo = hi = p;
-            } else {
-                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-            }
-        }
-        info.Boxes.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
-        for (const auto& box : info.Boxes) {
-            const float xMin = box.x, xMax = box.x + box.width, yMin = box.y, h = m_UnderLineHeight;
-            scratch[0] = {xMin, yMin, 0}, scratch[1] = {xMax, yMin, 0}, scratch[2] = {xMax, yMin - h, 0};
-            scratch[3] = {xMax, yMin - h, 0}, scratch[4] = {xMin, yMin - h, 0}, scratch[5] = {xMin, yMin, 0};
-            for (const auto& p : scratch) {
-                engine::UIVertex v = tmpl;
-                v.position = p;
-                v.uv0 = {underlineUv.x, underlineUv.y, 0, 0};
-                verts.push_back(v);
-            }
-        }
-    }
+    const RichTextPasses::Underline underline{underlineUv, m_UnderLineHeight, std::nullopt};
+    for (auto& info : m_HrefInfos)
+        if (!RichTextPasses::BoxAndUnderline(verts, count, info.StartIndex, info.EndIndex, info.Boxes, underline)) break;
 }
 
 void RichLabel::ModifyImageMesh(std::vector<engine::UIVertex>& verts) {
@@ -346,15 +288,11 @@ void RichLabel::ModifyImageMesh(std::vector<engine::UIVertex>& verts) {
 }
 
 float RichLabel::GetPreferredWidth(std::u16string_view str) const {
-    auto& label = Label();
-    engine::TextLayout layout;
-    return layout.GetPreferredWidth(str, label.GetGenerationSettings({0, 0})) / label.pixelsPerUnit();
+    return RichTextPasses::PreferredWidth(Label(), str);
 }
 
 float RichLabel::GetPreferredHeight(std::u16string_view str, float width) const {
-    auto& label = Label();
-    engine::TextLayout layout;
-    return layout.GetPreferredHeight(str, label.GetGenerationSettings({width, 0})) / label.pixelsPerUnit();
+    return RichTextPasses::PreferredHeight(Label(), str, width);
 }
 
 std::string RichLabel::GetParamStr(std::u16string_view text) {
@@ -374,7 +312,7 @@ void RichLabel::OnPointerClicked(const std::shared_ptr<engine::UIPointerEvent>& 
     if (local) {
         for (const auto& info : m_HrefInfos)
             for (const auto& box : info.Boxes)
-                if (box.x <= local->x && local->x < box.x + box.width && box.y <= local->y && local->y < box.y + box.height) {
+                if (RichTextPasses::BoxContains(box, *local)) {
                     m_HrefClickEvent->Invoke(info.Param);
                     return;
                 }

@@ -90,7 +90,6 @@ private:
     // not parse.
     std::u16string BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs) const;
     std::shared_ptr<engine::UIImage> CreateImage();
-    engine::Vector2 GetUnderLineUV(std::vector<engine::UIVertex>& verts) const;
     void GetTextSize(const std::vector<engine::UIVertex>& verts);
     void ModifyColorMesh(std::vector<engine::UIVertex>& verts) const;
     void ModifyHrefMesh(std::vector<engine::UIVertex>& verts, engine::Vector2 underlineUv);

@@ -4,6 +4,7 @@
 #include "ui/scroll/CircleList.h"
 #include "ui/scroll/GCustomDragEventDispatcher.h"
 #include "ui/scroll/GDragEventDispatcher.h"
+#include "ui/scroll/LinkImageText.h"
 #include "ui/scroll/RangeScrollRect.h"
 #include "ui/scroll/RichLabel.h"
 #include "ui/scroll/RollText.h"
@@ -23,6 +24,8 @@ engine::BindingTable UIScrollBindings() {
     static constexpr engine::BindingEntry table[] = {
         {"RichLabel", &Bind<RichLabel, RichLabel_Wrap>},
         {"RichLabel.HrefClickEvent", &Bind<RichLabel::HrefClickEvent, RichLabel_HrefClickEvent_Wrap>},
+        {"LinkImageText", &Bind<LinkImageText, LinkImageText_Wrap>},
+        {"LinkImageText.HrefClickEvent", &Bind<LinkImageText::HrefClickEvent, LinkImageText_HrefClickEvent_Wrap>},
         {"UICircleText", &Bind<UICircleText, UICircleText_Wrap>},
         {"UICustomTextGradient", &Bind<UICustomTextGradient, UICustomTextGradient_Wrap>},
         {"TextExtension", &Bind<TextExtension, TextExtension_Wrap>},

@@ -29,5 +29,7 @@ struct UICustomTextGradient_Wrap { static engine::TypeBindingInfo GetRegisterInf
 struct TextExtension_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct RollText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 struct UnderLine_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LinkImageText_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
+struct LinkImageText_HrefClickEvent_Wrap { static engine::TypeBindingInfo GetRegisterInfo(); };
 
 }  // namespace StaticBindings

@@ -35,3 +35,12 @@ TEST(ScreenScripts, AvatarTurnedByATouchDrag) {
     qmtest::ExpectScriptPasses("ui/screen/avatar.js");
     Player::Get().Reset();
 }
+
+TEST(ScreenScripts, ModelPreviewTurnedZoomedAndFramed) {
+    using namespace engine;
+    Player::Get().Reset();
+    App().platform = RuntimePlatform::WindowsPlayer;
+    qmtest::MakePointerCanvas();
+    qmtest::ExpectScriptPasses("ui/screen/model_preview.js");
+    Player::Get().Reset();
+}

@@ -1,5 +1,6 @@
 // Script tests of the text labels: a plain and a rich-text label built by the script under a
-// pointer canvas; the canvas is drawn into a PNG afterwards for a person to look at.
+// pointer canvas, the canvas drawn into a PNG afterwards for a person to look at; a link-image
+// label over a packed bundle of faces.
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -9,6 +10,8 @@
 #include "kernel/AutoStaticCodeRegister.h"
 #include "tests/support/CanvasPng.h"
 #include "tests/support/FixedMetricFace.h"
+#include "tests/support/PackageWorld.h"
+#include "tests/support/PackedFixture.h"
 #include "tests/support/PointerCanvas.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -40,6 +43,13 @@ TEST(TextScripts, PlainAndRichLabelsWithColourLinkAndImage) {
     EXPECT_TRUE(qmtest::DrawCanvasPng(canvas, png, 720, 720));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     Player::Get().Reset();
+}
+
+TEST(TextScripts, LinkImageTextWithALinkAndAnAnimatedFace) {
+    const qmtest::PackedFixture package("faces");
+    qmtest::PackageWorld world(package, "link_image_scripts");
+    qmtest::MakePointerCanvas();
+    qmtest::ExpectScriptPasses("ui/scroll/link_image_text.js", &Register);
 }
 
 }  // namespace

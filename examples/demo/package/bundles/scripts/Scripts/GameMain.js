@@ -30,6 +30,37 @@ hold.OnLongClickUp.AddListener(() => {
 });
 hold.OnLongClickExit.AddListener(() => say('long-press button: pointer left'));
 hold.onClick.AddListener(() => say('long-press button: tapped'));
+// A joystick in the lower left corner; every new angle of a drag is logged
+// (scripts/demo.sh --input examples/demo/input/stick.txt drags it to the left: angle 90).
+const stickRect = (name, parent, size) => {
+  const o = new SceneObject(name);
+  o.transform.SetParent(parent.transform, false);
+  const r = o.AddComponent(UIRect);
+  r.sizeDelta = size;
+  return r;
+};
+const stickBackground = stickRect('Joystick', SceneObject.Find('UIRoot/Canvas'), new Vector2(300, 300));
+stickBackground.transform.position = new Vector3(270, 400, 0);
+stickBackground.gameObject.AddComponent(UIImage);  // takes the presses
+const stickArrow = new SceneObject('Arrow');
+stickArrow.transform.SetParent(stickRect('ArrowPivot', stickBackground.gameObject, new Vector2(20, 20)).transform, false);
+const stick = stickBackground.gameObject.AddComponent(native.Joystick);
+stick.joyBackground = stickBackground;
+stick.joystickRect = stickBackground;
+stick.joyCenter = stickRect('Knob', stickBackground.gameObject, new Vector2(100, 100));
+stick.joystickArrow = stickArrow;
+let stickAngle = null;
+const logStick = () => {
+  if (!stick.isMove) {
+    stickAngle = null;
+    return;
+  }
+  if (stick.xRange === 0 && stick.yRange === 0) return;  // still on the centre
+  const angle = Math.round(stick.angle);
+  if (angle !== stickAngle) say('joystick: angle ' + angle);
+  stickAngle = angle;
+};
+
 // The wait runs on game time, like the other timers here.
 let holdWait = null;
 const waitForHold = () => {
@@ -49,6 +80,7 @@ let frames = 0;
 K.GetApplicationTs().updateDelegate = () => {
   frames++;
   waitForHold();
+  logStick();
   if (pending.size === 0 && SceneObject.Find('UIRoot/BootstrapPanel') == null) {
     say('all done after ' + frames + ' frames; quitting');
     pending.add('quit');
