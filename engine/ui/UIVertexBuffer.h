@@ -5,6 +5,7 @@
 // Indices out of range raise ArgumentOutOfRangeException. An engine object, so scripts can
 // hand a graphic's buffer to a mesh hook.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ public:
     void AddTriangle(int a, int b, int c);
     // Four corners in order; two triangles 0-1-2 and 2-3-0.
     void AddQuad(const UIVertex (&quad)[4]);
+    // Groups of four corners (a multiple of four), each added as AddQuad adds one.
+    void AddQuads(std::span<const UIVertex> corners);
 
     UIVertex GetVertex(int i) const;
     void SetVertex(const UIVertex& v, int i);
@@ -34,6 +37,22 @@ public:
     void GetTriangleStream(std::vector<UIVertex>& out) const;
     // Appends a triangle stream (its length a multiple of three) as new vertices and triangles.
     void AddTriangleStream(const std::vector<UIVertex>& stream);
+    // Turns the buffer into its own triangle stream, lets `edit` change that stream (rewrite
+    // vertices, append whole triangles) and indexes the result 0..n-1: the same buffer as
+    // GetTriangleStream, edit, Clear and AddTriangleStream give, without copying the stream
+    // out and back. A stream `edit` leaves (or throws with) not a multiple of three is cut to
+    // whole triangles, and then raises ArgumentException.
+    template <class Edit>
+    void EditTriangleStream(Edit&& edit) {
+        ExpandToTriangleStream();
+        try {
+            edit(vertices_);
+        } catch (...) {
+            IndexAsTriangleStream(false);
+            throw;
+        }
+        IndexAsTriangleStream(true);
+    }
     // Replaces everything with these vertices and indices.
     void SetVerticesAndIndices(std::vector<UIVertex> vertices, std::vector<int> indices);
 
@@ -42,6 +61,8 @@ public:
 
 private:
     void Check(int i, const char* what) const;
+    void ExpandToTriangleStream();
+    void IndexAsTriangleStream(bool raise);
     std::vector<UIVertex> vertices_;
     std::vector<int> indices_;
 };

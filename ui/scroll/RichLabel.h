@@ -24,6 +24,9 @@ class UIImage;
 class UIRect;
 class UITextLabel;
 class UIPointerEvent;
+namespace text {
+struct Regex16Match;
+}
 }  // namespace engine
 
 class RichLabel : public engine::UIMeshModifier {
@@ -86,9 +89,12 @@ private:
     std::u16string ParseColorInto(std::u16string_view text, std::vector<ColorInfo>& colors) const;
     static std::u16string ParseHrefInto(std::u16string_view text, std::vector<HrefInfo>& hrefs, std::vector<ColorInfo>& colors);
     static void AdujstIndex(std::vector<ColorInfo>& colors, int start, int end, int cut, int endcut);
-    // The output text with its tables, built aside: raises when an image tag's number does
-    // not parse.
-    std::u16string BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs) const;
+    // The output text with its tables and its image tags, built aside: raises when an image
+    // tag's number does not parse.
+    std::u16string BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs,
+                              std::vector<engine::text::Regex16Match>& images) const;
+    // ParseImage's work on the image tags found in a text (which outlives the call).
+    void ApplyImages(const std::vector<engine::text::Regex16Match>& matches);
     std::shared_ptr<engine::UIImage> CreateImage();
     void GetTextSize(const std::vector<engine::UIVertex>& verts);
     void ModifyColorMesh(std::vector<engine::UIVertex>& verts) const;
