@@ -1,6 +1,5 @@
 #include "engine/ui/UIVertexBuffer.h"
 
-#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -71,23 +70,13 @@ void UIVertexBuffer::AddTriangleStream(const std::vector<UIVertex>& stream) {
     for (int i = 0; i < static_cast<int>(stream.size()); ++i) indices_.push_back(first + i);
 }
 
-void UIVertexBuffer::ExpandToTriangleStream() {
-    const size_t n = indices_.size(), m = vertices_.size();
-    // In place when no stream position reads a vertex after it (quads always qualify): the
-    // positions past the old vertices are appended first, then the rest written from the back,
-    // so every vertex is read before its own place is overwritten.
-    bool inPlace = true;
-    for (size_t p = 0; p < n && inPlace; ++p) inPlace = static_cast<size_t>(indices_[p]) <= p;
-    if (!inPlace) {
-        std::vector<UIVertex> stream;
-        GetTriangleStream(stream);
-        vertices_.swap(stream);
-        return;
-    }
-    vertices_.reserve(n);
-    for (size_t p = m; p < n; ++p) vertices_.push_back(vertices_[static_cast<size_t>(indices_[p])]);
-    for (size_t p = std::min(m, n); p-- > 0;) vertices_[p] = vertices_[static_cast<size_t>(indices_[p])];
-    vertices_.resize(n);
+bool UIVertexBuffer::ExpandsInPlace() const {
+    // Counted, not searched, so that the loop vectorises.
+    const int* idx = indices_.data();
+    const int n = indexCount();
+    int later = 0;
+    for (int p = 0; p < n; ++p) later += idx[p] > p;
+    return later == 0;
 }
 
 void UIVertexBuffer::IndexAsTriangleStream(bool raise) {

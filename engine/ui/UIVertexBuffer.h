@@ -4,8 +4,10 @@
 // "triangle stream": three vertices per triangle, in index order (a quad is six).
 // Indices out of range raise ArgumentOutOfRangeException. An engine object, so scripts can
 // hand a graphic's buffer to a mesh hook.
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -44,7 +46,32 @@ public:
     // whole triangles, and then raises ArgumentException.
     template <class Edit>
     void EditTriangleStream(Edit&& edit) {
-        ExpandToTriangleStream();
+        EditTriangleStream([](size_t, const UIVertex&) {}, std::forward<Edit>(edit));
+    }
+    // The same, and `visit(position, vertex)` first hears every stream vertex as it is made, in
+    // no set order: a pass that only reads the stream needs no walk of its own.
+    template <class Visit, class Edit>
+    void EditTriangleStream(Visit&& visit, Edit&& edit) {
+        const size_t n = indices_.size(), m = vertices_.size();
+        if (ExpandsInPlace()) {
+            // Past the old vertices first, then from the back: every vertex is read before its
+            // own place is overwritten.
+            vertices_.reserve(n);
+            for (size_t p = m; p < n; ++p) {
+                vertices_.push_back(vertices_[static_cast<size_t>(indices_[p])]);
+                visit(p, vertices_.back());
+            }
+            for (size_t p = std::min(m, n); p-- > 0;) {
+                vertices_[p] = vertices_[static_cast<size_t>(indices_[p])];
+                visit(p, vertices_[p]);
+            }
+            vertices_.resize(n);
+        } else {
+            std::vector<UIVertex> stream;
+            GetTriangleStream(stream);
+            vertices_.swap(stream);
+            for (size_t p = 0; p < n; ++p) visit(p, vertices_[p]);
+        }
         try {
             edit(vertices_);
         } catch (...) {
@@ -61,7 +88,8 @@ public:
 
 private:
     void Check(int i, const char* what) const;
-    void ExpandToTriangleStream();
+    // Whether no stream position reads a vertex after it (quads always qualify).
+    bool ExpandsInPlace() const;
     void IndexAsTriangleStream(bool raise);
     std::vector<UIVertex> vertices_;
     std::vector<int> indices_;

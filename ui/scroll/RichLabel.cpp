@@ -231,29 +231,40 @@ std::shared_ptr<engine::UIImage> RichLabel::CreateImage() {
 
 void RichLabel::OnMeshRebuild(engine::UIVertexBuffer& vb) {
     if (!isActiveAndEnabled()) return;
-    vb.EditTriangleStream([&](std::vector<engine::UIVertex>& verts) {
-        RichTextPasses::ReserveUnderlines(verts, m_HrefInfos.size());
-        engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
-        GetTextSize(verts);
-        ModifyColorMesh(verts);
-        ModifyHrefMesh(verts, uv);
-        ModifyImageMesh(verts);
-    });
+    // The text's size is gathered while the stream is made, as GetTextSize would find it right
+    // after the prefix is hidden: the first vertex keeps its place, the hidden ones count not.
+    const size_t count = static_cast<size_t>(vb.indexCount());
+    TextBounds bounds;
+    bounds.hidden = count >= 6 * kUnderLineChar.size() ? 6 * kUnderLineChar.size() : 0;
+    vb.EditTriangleStream([&](size_t p, const engine::UIVertex& v) { bounds.Add(p, v); },
+                          [&](std::vector<engine::UIVertex>& verts) {
+                              RichTextPasses::ReserveUnderlines(verts, m_HrefInfos.size());
+                              engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
+                              GetTextSize(bounds, count);
+                              ModifyColorMesh(verts);
+                              ModifyHrefMesh(verts, uv);
+                              ModifyImageMesh(verts);
+                          });
 }
 
-void RichLabel::GetTextSize(const std::vector<engine::UIVertex>& verts) {
+void RichLabel::TextBounds::Add(size_t p, const engine::UIVertex& v) {
+    if (p == 0) {
+        first = v.position;
+        return;
+    }
+    if (p < hidden || v.color.a == 0 || std::abs(v.uv0.x) + std::abs(v.uv0.y) <= 0) return;
+    minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+}
+
+void RichLabel::GetTextSize(const TextBounds& bounds, size_t count) {
     const float f = static_cast<float>(Label().fontSize);
-    if (verts.empty()) {
+    if (count == 0) {
         m_TextWidth = m_TextHeight = f;
         return;
     }
-    float minX = verts[0].position.x, maxX = minX, minY = verts[0].position.y, maxY = minY;
-    for (size_t i = 1; i < verts.size(); ++i) {
-        const auto& v = verts[i];
-        if (v.color.a == 0 || std::abs(v.uv0.x) + std::abs(v.uv0.y) <= 0) continue;
-        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-    }
+    const float minX = std::min(bounds.first.x, bounds.minX), maxX = std::max(bounds.first.x, bounds.maxX);
+    const float minY = std::min(bounds.first.y, bounds.minY), maxY = std::max(bounds.first.y, bounds.maxY);
     m_TextWidth = std::max(f, maxX - minX + 2);
     m_TextHeight = std::max(f, maxY - minY + 2);
 }

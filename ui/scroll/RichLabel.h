@@ -7,6 +7,7 @@
 // image placeholder. Character k of the output text owns stream vertices 6k to 6k+5, so every
 // position counts UTF-16 units. Clicks on a link raise OnHrefClick with its parameter.
 // Main thread only; parsing shares one builder, so it is not re-entrant.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,7 +97,16 @@ private:
     // ParseImage's work on the image tags found in a text (which outlives the call).
     void ApplyImages(const std::vector<engine::text::Regex16Match>& matches);
     std::shared_ptr<engine::UIImage> CreateImage();
-    void GetTextSize(const std::vector<engine::UIVertex>& verts);
+    // The bounds of the stream's drawn vertices (not transparent, not at uv0 (0, 0)) past the
+    // `hidden` first ones, and the position of the first vertex.
+    struct TextBounds {
+        size_t hidden = 0;
+        engine::Vector3 first;
+        float minX = std::numeric_limits<float>::infinity(), maxX = -std::numeric_limits<float>::infinity();
+        float minY = std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
+        void Add(size_t position, const engine::UIVertex& v);
+    };
+    void GetTextSize(const TextBounds& bounds, size_t count);
     void ModifyColorMesh(std::vector<engine::UIVertex>& verts) const;
     void ModifyHrefMesh(std::vector<engine::UIVertex>& verts, engine::Vector2 underlineUv);
     void ModifyImageMesh(std::vector<engine::UIVertex>& verts);
