@@ -179,7 +179,7 @@ void Font::RenderMissing() {
         int size = static_cast<int>((k >> 21) & 0xFFFFFFFFu);
         auto style = static_cast<FontStyle>(k >> 53);
         Entry& e = glyphs_[k];
-        bitmap_ = GlyphBitmap{};
+        bitmap_.Clear();
         if (FontFace* f = FaceFor(ch)) f->Render(ch, size, style, bitmap_);
         e.info = GlyphInfo{};
         e.info.advance = bitmap_.advance;
