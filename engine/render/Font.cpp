@@ -123,8 +123,17 @@ void Font::PrepareGlyphs(std::u16string_view text, int size, FontStyle style) {
     if (missing_.empty()) return;
     RenderMissing();
     bool moved = false, refilled = false;
+    // An empty atlas grows at once to the least size whose area holds the request: growing
+    // through the smaller sizes, which cannot hold it, repacks the same slots into the same one.
+    if (atlas_.empty()) {
+        const int side = atlas_.SideForArea(slots_);
+        if (side > atlas_.size()) {
+            atlas_.Reset(side);
+            moved = true;
+        }
+    }
     if (!atlas_.Place(slots_)) {
-        moved = atlas_.size() < FontAtlas::kMaxSize;
+        moved = moved || atlas_.size() < FontAtlas::kMaxSize;
         if (!Grow() && !AtlasRebuilt().raising()) {
             Refill(text, size, style);
             moved = refilled = true;
@@ -170,7 +179,7 @@ void Font::RenderMissing() {
         int size = static_cast<int>((k >> 21) & 0xFFFFFFFFu);
         auto style = static_cast<FontStyle>(k >> 53);
         Entry& e = glyphs_[k];
-        bitmap_ = GlyphBitmap{};
+        bitmap_.Clear();
         if (FontFace* f = FaceFor(ch)) f->Render(ch, size, style, bitmap_);
         e.info = GlyphInfo{};
         e.info.advance = bitmap_.advance;

@@ -46,12 +46,22 @@ bool FontAtlas::Place(std::span<Slot> slots) {
         s.x = r.x + 1;
         s.y = r.y + 1;
         s.placed = true;
+        ++placed_;
     }
     return all;
 }
 
+int FontAtlas::SideForArea(std::span<const Slot> slots) const {
+    int64_t area = 0;
+    for (const Slot& s : slots) area += int64_t{s.width + 1} * (s.height + 1);
+    int side = size();
+    while (side < kMaxSize && area > int64_t{side - 1} * (side - 1)) side *= 2;
+    return side;
+}
+
 std::vector<uint8_t> FontAtlas::Reset(int size) {
     packer_->Init(size);
+    placed_ = 0;
     return texture_->Reset(size);
 }
 

@@ -33,6 +33,11 @@ public:
 
     // Places every slot it can in the free space; true when all were placed.
     bool Place(std::span<Slot> slots);
+    // Nothing placed since it was made or last emptied.
+    bool empty() const { return placed_ == 0; }
+    // The least side, from size() doubling up to kMaxSize, whose free area is not smaller than
+    // the slots' (with their gaps): no smaller one can hold them all.
+    int SideForArea(std::span<const Slot> slots) const;
     // Empties the atlas at `size` texels a side; returns the texels it held before (size() of
     // them a side).
     std::vector<uint8_t> Reset(int size);
@@ -45,6 +50,7 @@ private:
     struct Packer;
     std::unique_ptr<Packer> packer_;
     std::shared_ptr<FontTexture> texture_;
+    size_t placed_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage;
     int width() const { return maxX - minX; }
     int height() const { return maxY - minY; }
+    // Back to an empty glyph, keeping the coverage's storage for the next one.
+    void Clear() {
+        advance = minX = maxX = minY = maxY = 0;
+        coverage.clear();
+    }
 };
 
 // Line metrics of a face, as fractions of the font size.

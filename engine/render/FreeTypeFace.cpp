@@ -66,7 +66,7 @@ bool FreeTypeFace::HasGlyph(char32_t ch) const {
 }
 
 void FreeTypeFace::Render(char32_t ch, int size, FontStyle style, GlyphBitmap& out) {
-    out = GlyphBitmap{};
+    out.Clear();
     FT_Face f = h_->face;
     if (size != currentSize_) {
         if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size)) != 0) return;

@@ -61,6 +61,10 @@ void ForEachUnit(std::string_view text, Fn&& fn) {
     auto* s = reinterpret_cast<const uint8_t*>(text.data());
     size_t n = text.size(), i = 0;
     while (i < n) {
+        if (s[i] < 0x80) {  // ASCII, most of every text, needs no decoding
+            fn(static_cast<char16_t>(s[i++]));
+            continue;
+        }
         char32_t cp = Next(s, n, i, true);
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -124,9 +128,11 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    ForEachUnit(text, [&](char16_t u) { out += u; });
+    // Written through a pointer into room for the worst case (one unit per byte), then cut.
+    std::u16string out(text.size(), u'\0');
+    char16_t* d = out.data();
+    ForEachUnit(text, [&](char16_t u) { *d++ = u; });
+    out.resize(static_cast<size_t>(d - out.data()));
     return out;
 }
 

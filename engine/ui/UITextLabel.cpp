@@ -72,10 +72,7 @@ void UITextLabel::OnMeshRebuild(UIVertexBuffer& vb) {
     layout_.Populate(text_, GetGenerationSettings(extents));
     ignoreAtlasRebuilds = false;
     const auto& v = layout_.vertices();
-    for (size_t i = 0; i + 3 < v.size(); i += 4) {
-        const UIVertex quad[4] = {v[i], v[i + 1], v[i + 2], v[i + 3]};
-        vb.AddQuad(quad);
-    }
+    vb.AddQuads(std::span<const UIVertex>(v.data(), v.size() / 4 * 4));
 }
 
 void UITextLabel::OnEnabled() {

@@ -187,14 +187,11 @@ void LinkImageText::OnMeshRebuild(engine::UIVertexBuffer& vb) {
     UITextLabel::OnMeshRebuild(vb);
     ignoreAtlasRebuilds = true;
     RefreshImage(vb);
-    std::vector<engine::UIVertex> verts;
-    // Room for the underlines too (a few lines per link), so the list is not moved to add them.
-    verts.reserve(static_cast<size_t>(vb.indexCount()) + 24 * m_HrefInfos.size());
-    vb.GetTriangleStream(verts);
-    const engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
-    RefreshHrefBoxes(verts, uv);
-    vb.Clear();
-    vb.AddTriangleStream(verts);
+    vb.EditTriangleStream([&](std::vector<engine::UIVertex>& verts) {
+        RichTextPasses::ReserveUnderlines(verts, m_HrefInfos.size());
+        const engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
+        RefreshHrefBoxes(verts, uv);
+    });
     ignoreAtlasRebuilds = false;
 }
 

@@ -75,9 +75,11 @@ void RichLabel::OnCreated() {
     m_Images.clear();
 }
 
-std::u16string RichLabel::BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs) const {
+std::u16string RichLabel::BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs,
+                                     std::vector<engine::text::Regex16Match>& images) const {
     std::u16string out = ParseHrefInto(ParseColorInto(markup, colors), hrefs, colors);
-    for (const auto& m : ImageRegex().Matches(out)) ReadImageNumbers(m);
+    images = ImageRegex().Matches(out);
+    for (const auto& m : images) ReadImageNumbers(m);
     return out;
 }
 
@@ -86,11 +88,13 @@ void RichLabel::SetText(std::u16string value) {
     auto& label = Label();
     std::vector<ColorInfo> colors;
     std::vector<HrefInfo> hrefs;
-    std::u16string out = BuildAside(value, colors, hrefs);
+    std::vector<engine::text::Regex16Match> images;
+    std::u16string out = BuildAside(value, colors, hrefs, images);
     m_Text = std::move(value);
     m_ColorInfos = std::move(colors);
     m_HrefInfos = std::move(hrefs);
-    label.SetText(ParseImage(out));
+    ApplyImages(images);
+    label.SetText(std::move(out));
     if (!label.culled()) label.RebuildImmediately();
 }
 
@@ -98,10 +102,12 @@ void RichLabel::Rebuild() {
     auto& label = Label();
     std::vector<ColorInfo> colors;
     std::vector<HrefInfo> hrefs;
-    std::u16string out = BuildAside(m_Text, colors, hrefs);
+    std::vector<engine::text::Regex16Match> images;
+    std::u16string out = BuildAside(m_Text, colors, hrefs, images);
     m_ColorInfos = std::move(colors);
     m_HrefInfos = std::move(hrefs);
-    label.SetText(ParseImage(out));
+    ApplyImages(images);
+    label.SetText(std::move(out));
 }
 
 std::u16string RichLabel::ParseColor(std::u16string_view text) {
@@ -173,10 +179,15 @@ void RichLabel::AdujstIndex(std::vector<ColorInfo>& colors, int start, int end, 
 }
 
 std::u16string RichLabel::ParseImage(std::u16string_view text) {
+    ApplyImages(ImageRegex().Matches(text));
+    return std::u16string(text);
+}
+
+void RichLabel::ApplyImages(const std::vector<engine::text::Regex16Match>& matches) {
     m_ImageInfos.clear();
     std::erase_if(m_Images, [](const auto& img) { return !engine::IsAlive(img); });
     int k = 0;
-    for (const auto& m : ImageRegex().Matches(text)) {
+    for (const auto& m : matches) {
         ImageInfo info;
         info.StartIndex = static_cast<int32_t>(m.Index());
         info.EndIndex = info.StartIndex + 1;
@@ -196,7 +207,6 @@ std::u16string RichLabel::ParseImage(std::u16string_view text) {
     }
     for (size_t i = m_ImageInfos.size(); i < m_Images.size(); ++i)
         if (engine::IsAlive(m_Images[i])) m_Images[i]->SetEnabled(false);
-    return std::u16string(text);
 }
 
 std::shared_ptr<engine::UIImage> RichLabel::CreateImage() {
@@ -222,32 +232,40 @@ std::shared_ptr<engine::UIImage> RichLabel::CreateImage() {
 
 void RichLabel::OnMeshRebuild(engine::UIVertexBuffer& vb) {
     if (!isActiveAndEnabled()) return;
-    std::vector<engine::UIVertex> verts;
-    // Room for the underlines too (a few lines per link), so the list is not moved to add them.
-    verts.reserve(static_cast<size_t>(vb.indexCount()) + 24 * m_HrefInfos.size());
-    vb.GetTriangleStream(verts);
-    engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
-    GetTextSize(verts);
-    ModifyColorMesh(verts);
-    ModifyHrefMesh(verts, uv);
-    ModifyImageMesh(verts);
-    vb.Clear();
-    vb.AddTriangleStream(verts);
+    // The text's size is gathered while the stream is made, as GetTextSize would find it right
+    // after the prefix is hidden: the first vertex keeps its place, the hidden ones count not.
+    const size_t count = static_cast<size_t>(vb.indexCount());
+    TextBounds bounds;
+    bounds.hidden = count >= 6 * kUnderLineChar.size() ? 6 * kUnderLineChar.size() : 0;
+    vb.EditTriangleStream([&](size_t p, const engine::UIVertex& v) { bounds.Add(p, v); },
+                          [&](std::vector<engine::UIVertex>& verts) {
+                              RichTextPasses::ReserveUnderlines(verts, m_HrefInfos.size());
+                              engine::Vector2 uv = RichTextPasses::HidePrefix(verts);
+                              GetTextSize(bounds, count);
+                              ModifyColorMesh(verts);
+                              ModifyHrefMesh(verts, uv);
+                              ModifyImageMesh(verts);
+                          });
 }
 
-void RichLabel::GetTextSize(const std::vector<engine::UIVertex>& verts) {
+void RichLabel::TextBounds::Add(size_t p, const engine::UIVertex& v) {
+    if (p == 0) {
+        first = v.position;
+        return;
+    }
+    if (p < hidden || v.color.a == 0 || std::abs(v.uv0.x) + std::abs(v.uv0.y) <= 0) return;
+    minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+}
+
+void RichLabel::GetTextSize(const TextBounds& bounds, size_t count) {
     const float f = static_cast<float>(Label().fontSize);
-    if (verts.empty()) {
+    if (count == 0) {
         m_TextWidth = m_TextHeight = f;
         return;
     }
-    float minX = verts[0].position.x, maxX = minX, minY = verts[0].position.y, maxY = minY;
-    for (size_t i = 1; i < verts.size(); ++i) {
-        const auto& v = verts[i];
-        if (v.color.a == 0 || std::abs(v.uv0.x) + std::abs(v.uv0.y) <= 0) continue;
-        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-    }
+    const float minX = std::min(bounds.first.x, bounds.minX), maxX = std::max(bounds.first.x, bounds.maxX);
+    const float minY = std::min(bounds.first.y, bounds.minY), maxY = std::max(bounds.first.y, bounds.maxY);
     m_TextWidth = std::max(f, maxX - minX + 2);
     m_TextHeight = std::max(f, maxY - minY + 2);
 }

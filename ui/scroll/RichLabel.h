@@ -7,6 +7,7 @@
 // image placeholder. Character k of the output text owns stream vertices 6k to 6k+5, so every
 // position counts UTF-16 units. Clicks on a link raise OnHrefClick with its parameter.
 // Main thread only; parsing shares one builder, so it is not re-entrant.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class UIImage;
 class UIRect;
 class UITextLabel;
 class UIPointerEvent;
+namespace text {
+struct Regex16Match;
+}
 }  // namespace engine
 
 class RichLabel : public engine::UIMeshModifier {
@@ -86,11 +90,23 @@ private:
     std::u16string ParseColorInto(std::u16string_view text, std::vector<ColorInfo>& colors) const;
     static std::u16string ParseHrefInto(std::u16string_view text, std::vector<HrefInfo>& hrefs, std::vector<ColorInfo>& colors);
     static void AdujstIndex(std::vector<ColorInfo>& colors, int start, int end, int cut, int endcut);
-    // The output text with its tables, built aside: raises when an image tag's number does
-    // not parse.
-    std::u16string BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs) const;
+    // The output text with its tables and its image tags, built aside: raises when an image
+    // tag's number does not parse.
+    std::u16string BuildAside(std::u16string_view markup, std::vector<ColorInfo>& colors, std::vector<HrefInfo>& hrefs,
+                              std::vector<engine::text::Regex16Match>& images) const;
+    // ParseImage's work on the image tags found in a text (which outlives the call).
+    void ApplyImages(const std::vector<engine::text::Regex16Match>& matches);
     std::shared_ptr<engine::UIImage> CreateImage();
-    void GetTextSize(const std::vector<engine::UIVertex>& verts);
+    // The bounds of the stream's drawn vertices (not transparent, not at uv0 (0, 0)) past the
+    // `hidden` first ones, and the position of the first vertex.
+    struct TextBounds {
+        size_t hidden = 0;
+        engine::Vector3 first;
+        float minX = std::numeric_limits<float>::infinity(), maxX = -std::numeric_limits<float>::infinity();
+        float minY = std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
+        void Add(size_t position, const engine::UIVertex& v);
+    };
+    void GetTextSize(const TextBounds& bounds, size_t count);
     void ModifyColorMesh(std::vector<engine::UIVertex>& verts) const;
     void ModifyHrefMesh(std::vector<engine::UIVertex>& verts, engine::Vector2 underlineUv);
     void ModifyImageMesh(std::vector<engine::UIVertex>& verts);

@@ -30,6 +30,12 @@ inline constexpr std::u16string_view kUnderLineChar = u"<size=4>\u2588</size>";
 const engine::text::Regex16& HrefRegex();
 const engine::text::Regex16& ColorRegex();
 
+// Room for the underlines of `links` links (a few lines each) after the stream, so adding
+// them does not move it.
+inline void ReserveUnderlines(std::vector<engine::UIVertex>& verts, size_t links) {
+    verts.reserve(verts.size() + 24 * links);
+}
+
 // Collapses the prefix's vertices into transparent copies of vertex 0 and returns the mean uv0
 // of the block glyph; a stream shorter than the prefix is left as it is and gives (0, 0).
 engine::Vector2 HidePrefix(std::vector<engine::UIVertex>& verts);

@@ -17,7 +17,8 @@ void TextExtension::SetTextWithEllipsis(const std::shared_ptr<engine::UITextLabe
     if (v < text.size()) {
         size_t keep = v > 3 ? v - 3 : 0;
         if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] < 0xDC00) --keep;  // not between a pair's units
-        text = text.substr(0, keep) + std::u16string(std::min<size_t>(v, 3), u'.');
+        text.resize(keep);
+        text.append(std::min<size_t>(v, 3), u'.');
     }
     label->SetText(std::move(text));
 }

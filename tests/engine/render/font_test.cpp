@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -132,6 +133,31 @@ TEST(Font, GrowingMovesCoordinatesAndRaisesOnceAfterTheRequest) {
     font->PrepareGlyphs(Chars(u'\u4E00', 200), 40);
     font->PrepareGlyphs(Chars(u'a', 5), 40);
     EXPECT_EQ(counter.count, 1);
+}
+
+// A first request too large for the initial atlas ends at the size growing reaches, raises
+// once, and every glyph has its own texels.
+TEST(Font, AFirstLargeRequestGrowsTheEmptyAtlasOnce) {
+    const struct {
+        int count, size, side;
+    } cases[] = {{200, 40, 512}, {800, 40, 1024}, {20, 40, 256}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto font = qmtest::MakeFixedFont();
+        RebuildCounter counter(font);
+        font->PrepareGlyphs(Chars(u'\u4E00', c.count), c.size);
+        EXPECT_EQ(font->atlasSize(), c.side);
+        EXPECT_EQ(counter.count, c.side > 256 ? 1 : 0);
+        std::set<std::pair<float, float>> corners;
+        for (int i = 0; i < c.count; ++i) {
+            GlyphInfo g;
+            ASSERT_TRUE(font->GetGlyphInfo(U'\u4E00' + i, c.size, FontStyle::Normal, g));
+            ASSERT_TRUE(g.HasTexels());
+            corners.insert({g.uv[0].x, g.uv[0].y});
+            EXPECT_EQ(TexelAtUv(*font, {(g.uv[0].x + g.uv[1].x) / 2, (g.uv[0].y + g.uv[2].y) / 2}), 255);
+        }
+        EXPECT_EQ(corners.size(), static_cast<size_t>(c.count));
+    }
 }
 
 TEST(Font, AFullAtlasIsEmptiedAndRefilledWithTheRequest) {

@@ -86,3 +86,19 @@ TEST(Utf, Utf16Units) {
     EXPECT_TRUE(IsValidUtf8("中\xEF\xBF\xBD"));
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));
 }
+
+TEST(Utf, ToUtf16MixesAsciiRunsWithDecodedCharacters) {
+    const struct {
+        std::string_view utf8;
+        std::u16string_view units;
+    } cases[] = {
+        {"", u""},
+        {"plain ascii", u"plain ascii"},
+        {"a中b\xC3\xA9", u"a中bé"},
+        {"\xF0\x9F\x98\x80x", u"\U0001F600x"},            // a pair
+        {"x\xED\xA0\x80y", std::u16string_view(u"x\xD800y", 3)},  // a lone surrogate kept
+        {"a\xFF" "b", u"a\uFFFDb"},                          // a bad byte
+        {"ab\xE4\xB8", u"ab\uFFFD"},                        // cut short at the end
+    };
+    for (const auto& c : cases) EXPECT_TRUE(ToUtf16(c.utf8) == c.units) << c.utf8;
+}

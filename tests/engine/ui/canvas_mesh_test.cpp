@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Runtime.h"
@@ -144,6 +145,74 @@ TEST(UIVertexBuffer, QuadsTrianglesAndStreams) {
     copy.Clear();
     EXPECT_EQ(copy.vertexCount(), 0);
     EXPECT_EQ(copy.indexCount(), 0);
+}
+
+void ExpectSameBuffer(const UIVertexBuffer& a, const UIVertexBuffer& b) {
+    ASSERT_EQ(a.indices(), b.indices());
+    ASSERT_EQ(a.vertexCount(), b.vertexCount());
+    for (int i = 0; i < a.vertexCount(); ++i) {
+        EXPECT_EQ(a.vertices()[i].position, b.vertices()[i].position) << i;
+        EXPECT_EQ(a.vertices()[i].color, b.vertices()[i].color) << i;
+    }
+}
+
+TEST(UIVertexBuffer, AddQuadsAddsEachGroupAsAQuad) {
+    UIVertex corners[8];
+    for (int i = 0; i < 8; ++i) corners[i] = At(float(i), float(i % 3));
+    UIVertexBuffer one, many;
+    one.AddQuad({corners[0], corners[1], corners[2], corners[3]});
+    one.AddQuad({corners[4], corners[5], corners[6], corners[7]});
+    many.AddQuads(std::span<const UIVertex>(corners, 4));
+    many.AddQuads(std::span<const UIVertex>(corners + 4, 4));
+    ExpectSameBuffer(one, many);
+    EXPECT_THROW(many.AddQuads(std::span<const UIVertex>(corners, 3)), ArgumentException);
+    EXPECT_EQ(many.vertexCount(), 8) << "a refused group adds nothing";
+}
+
+// Editing the stream in place gives what copying it out, editing the copy and adding it back
+// to a cleared buffer gives, whatever order the indices read the vertices in.
+TEST(UIVertexBuffer, EditingTheStreamMatchesCopyingItOutAndBack) {
+    auto quads = [](UIVertexBuffer& vb, int n) {
+        for (int q = 0; q < n; ++q) vb.AddQuad({At(float(q), 0), At(float(q), 1), At(q + 1.0f, 1), At(q + 1.0f, 0)});
+    };
+    const struct {
+        const char* name;
+        std::function<void(UIVertexBuffer&)> fill;
+    } cases[] = {
+        {"empty", [](UIVertexBuffer&) {}},
+        {"quads", [&](UIVertexBuffer& vb) { quads(vb, 5); }},
+        // Reads vertices after their stream place: not editable in place.
+        {"backwards", [](UIVertexBuffer& vb) { vb.SetVerticesAndIndices({At(0, 0), At(1, 0), At(2, 0), At(3, 0)}, {3, 2, 1, 1, 0, 3}); }},
+        {"unused vertices", [](UIVertexBuffer& vb) { vb.SetVerticesAndIndices({At(0, 0), At(1, 0), At(2, 0), At(3, 0), At(4, 0)}, {0, 0, 1}); }},
+    };
+    // Recolour every other vertex and append one triangle copied from the first vertex.
+    auto edit = [](std::vector<UIVertex>& s) {
+        for (size_t i = 0; i < s.size(); i += 2) s[i].color = Color32(9, 8, 7, 6);
+        const UIVertex first = s.empty() ? At(-1, -1) : s[0];
+        for (int k = 0; k < 3; ++k) s.push_back(first);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIVertexBuffer vb, expected;
+        c.fill(vb);
+        std::vector<UIVertex> stream;
+        vb.GetTriangleStream(stream);
+        edit(stream);
+        expected.AddTriangleStream(stream);
+        vb.EditTriangleStream(edit);
+        ExpectSameBuffer(vb, expected);
+    }
+    UIVertexBuffer cut;
+    quads(cut, 1);
+    EXPECT_THROW(cut.EditTriangleStream([](std::vector<UIVertex>& s) { s.push_back(s[0]); }), ArgumentException);
+    EXPECT_EQ(cut.vertexCount(), 6) << "cut to whole triangles";
+    EXPECT_EQ(cut.indexCount(), 6);
+    EXPECT_THROW(cut.EditTriangleStream([](std::vector<UIVertex>& s) {
+        s.push_back(s[0]);
+        throw InvalidOperationException("edit failed");
+    }),
+                 InvalidOperationException);
+    EXPECT_EQ(cut.indexCount(), 6) << "a throwing edit leaves whole, indexed triangles";
 }
 
 }  // namespace

@@ -236,6 +236,43 @@ TEST_F(RichFixture, LinksGetOneBoxAndUnderlinePerLine) {
     EXPECT_EQ(s[s.size() - 1].color, (Color32{0, 255, 0, 255}));
 }
 
+// The mesh hook edits the label's quads into a stream in place; the mesh must be the one its
+// passes give over a copied-out stream (a buffer already in stream form, or one whose indices
+// read vertices backwards) for colours, wrapped links and images together.
+TEST_F(RichFixture, TheMeshEqualsThePassesOverACopiedStream) {
+    object->GetComponent<UIRect>()->SetSizeDelta({120, 400});
+    rich->SetText(u"a<color=#FF0000>red <href param=p>lin<color=#00FF00>k wr</color>aps</href></color> x"
+                  u"<quad name=Icons/coin size=30 width=40 height=40 /><href param=q>b</href>\n"
+                  u"<color=#0000FF>c<quad name=Icons/gem size=20 width=20 height=20 /></color>");
+    ASSERT_EQ(rich->hrefInfos().size(), 2u);
+    ASSERT_EQ(rich->hrefInfos()[0].Boxes.size(), 2u) << "the first link wraps";
+    ASSERT_EQ(rich->imageInfos().size(), 2u);
+    const auto images = rich->imageInfos();
+    const UIVertexBuffer& mesh = label->mesh();
+
+    UIVertexBuffer quads;
+    label->OnMeshRebuild(quads);
+    std::vector<UIVertex> stream;
+    quads.GetTriangleStream(stream);
+    UIVertexBuffer asStream, backwards;
+    asStream.AddTriangleStream(stream);
+    std::vector<int> reversed(stream.size());
+    for (size_t p = 0; p < stream.size(); ++p) reversed[p] = static_cast<int>(stream.size() - 1 - p);
+    backwards.SetVerticesAndIndices(std::vector<UIVertex>(stream.rbegin(), stream.rend()), reversed);
+    for (UIVertexBuffer* vb : {&asStream, &backwards}) {
+        rich->OnMeshRebuild(*vb);
+        ASSERT_EQ(vb->indices(), mesh.indices());
+        ASSERT_EQ(vb->vertexCount(), mesh.vertexCount());
+        for (int i = 0; i < mesh.vertexCount(); ++i) {
+            const UIVertex &a = vb->vertices()[i], &b = mesh.vertices()[i];
+            EXPECT_TRUE(a.position == b.position && a.normal == b.normal && a.tangent == b.tangent && a.color == b.color &&
+                        a.uv0 == b.uv0 && a.uv1 == b.uv1 && a.uv2 == b.uv2 && a.uv3 == b.uv3)
+                << i;
+        }
+        for (size_t k = 0; k < images.size(); ++k) EXPECT_EQ(rich->imageInfos()[k].Position, images[k].Position);
+    }
+}
+
 TEST_F(RichFixture, ClicksRaiseTheLinkParameterOrEmpty) {
     std::vector<std::string> got;
     rich->OnHrefClick()->AddListener([&](std::string p) { got.push_back(p); });
