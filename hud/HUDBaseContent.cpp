@@ -7,6 +7,7 @@
 #include "hud/Recycle.h"
 #include "engine/core/Runtime.h"
 #include "hud/HUDBaseMesh.h"
+#include "hud/Prefetch.h"
 
 namespace {
 
@@ -163,6 +164,19 @@ void HUDBaseContent::DrawBuffer() {
     }
     _vertUsedNum = _uvUsedNum = _color32UsedNum = static_cast<int32_t>(4 * n);
     _trianglesUsedNum = static_cast<int32_t>(6 * n);
+}
+
+void HUDBaseContent::PrefetchQuads() const {
+    for (const auto& q : quads) hud::PrefetchForWrite(q.get(), sizeof(HUDQuad));
+}
+
+void HUDBaseContent::PrefetchLists() const {
+    hud::PrefetchForWrite(quads.data(), quads.size() * sizeof(quads[0]));
+    auto n = std::min(4 * quads.size(), verts.size());
+    hud::PrefetchForWrite(verts.data(), n * sizeof(engine::Vector3));
+    hud::PrefetchForWrite(uvs.data(), std::min(n, uvs.size()) * sizeof(engine::Vector2));
+    hud::PrefetchForWrite(color32.data(), std::min(n, color32.size()) * sizeof(engine::Color32));
+    hud::PrefetchForWrite(triangles.data(), std::min(6 * quads.size(), triangles.size()) * sizeof(int32_t));
 }
 
 void HUDBaseContent::BlankQuadSlots(size_t fromQuad, size_t toQuad) {

@@ -78,18 +78,33 @@ float Hermite(const Keyframe& a, const Keyframe& b, float t) {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
+// Index of the first key later than `time` (keys.size() when none), as std::upper_bound finds it;
+// a plain scan for the few keys most curves have, where it beats the bisection's branches.
+size_t FirstKeyAfter(const std::vector<Keyframe>& keys, float time) {
+    constexpr size_t kScanKeys = 8;
+    const size_t n = keys.size();
+    if (n > kScanKeys) {
+        auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+        return static_cast<size_t>(it - keys.begin());
+    }
+    size_t i = 0;
+    while (i < n && !(time < keys[i].time)) ++i;
+    return i;
+}
+
 }  // namespace
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (keys_.size() == 1) return keys_[0].value;
+    const size_t n = keys_.size();
+    if (n == 0) return 0;
+    if (n == 1) return keys_[0].value;
     float start = keys_.front().time, end = keys_.back().time;
-    if (time < start) time = WrapTime(time, start, end, preWrapMode);
-    else if (time > end) time = WrapTime(time, start, end, postWrapMode);
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    if (it == keys_.begin()) return keys_.front().value;
-    if (it == keys_.end()) return keys_.back().value;
-    return Hermite(*(it - 1), *it, time);
+    // One call site, so the wrap is inlined.
+    if (time < start || time > end) time = WrapTime(time, start, end, time < start ? preWrapMode : postWrapMode);
+    size_t i = FirstKeyAfter(keys_, time);
+    if (i == 0) return keys_.front().value;
+    if (i == n) return keys_.back().value;
+    return Hermite(keys_[i - 1], keys_[i], time);
 }
 
 }  // namespace engine
