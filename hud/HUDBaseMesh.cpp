@@ -151,6 +151,11 @@ void HUDBaseMesh::Merge(const HUDBaseContent& item) {
     std::copy_n(item.uvs.begin(), nu, uvs.begin() + du);
     std::copy_n(item.color32.begin(), nc, color32.begin() + dc);
     std::copy_n(item.triangles.begin(), nt, triangles.begin() + dt);
+    // What a frame wrote counts as used until a frame ends, so one that fails part-way leaves
+    // nothing past the next frame's end unblanked.
+    _lastVertUsedNum = std::max(_lastVertUsedNum, _vertUsedNum), _lastUvUsedNum = std::max(_lastUvUsedNum, _uvUsedNum);
+    _lastColor32UsedNum = std::max(_lastColor32UsedNum, _color32UsedNum);
+    _lastTrianglesUsedNum = std::max(_lastTrianglesUsedNum, _trianglesUsedNum);
 }
 
 void HUDBaseMesh::BlankTail() {
