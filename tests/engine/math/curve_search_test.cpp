@@ -93,3 +93,40 @@ TEST(AnimationCurve, SegmentSearchMatchesStraightforwardEvaluation) {
         }
     }
 }
+
+TEST(AnimationCurve, EvaluateManyGivesEachCurvesOwnEvaluation) {
+    auto make = [](std::vector<Keyframe> keys, WrapMode pre = WrapMode::Loop, WrapMode post = WrapMode::Loop) {
+        AnimationCurve c(std::move(keys));
+        c.preWrapMode = pre, c.postWrapMode = post;
+        return c;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    // Neighbours that share a time axis, and ones that differ from the one before in a key time
+    // (-0 against 0 too), a wrap mode, the key count or a non-finite tangent.
+    std::vector<AnimationCurve> set = {
+        make({Keyframe(0, 0, 0, -2), Keyframe(1, -2, -2, 0)}),
+        make({Keyframe(0, 1, 0, -1), Keyframe(1, 0, -1, 0)}),
+        make({Keyframe(0, 1), Keyframe(1, 1)}, WrapMode::PingPong),
+        make({Keyframe(0, 3, 0, inf), Keyframe(1, 4)}, WrapMode::PingPong),
+        make({Keyframe(-0.0f, 5, 1, 1), Keyframe(1, 6, 1, 1)}, WrapMode::PingPong),
+        make({Keyframe(0, 2)}),
+        make({}),
+        make({Keyframe(0, 1), Keyframe(0.5f, 3, 2, 2), Keyframe(1, 0)}, WrapMode::Clamp, WrapMode::Loop),
+        make({Keyframe(0, 2), Keyframe(0.5f, 1, -2, -2), Keyframe(1, 5)}, WrapMode::Clamp, WrapMode::Loop),
+        make({Keyframe(0, 2), Keyframe(0.5f, 1, -2, -2), Keyframe(1, 5)}, WrapMode::Clamp, WrapMode::Clamp),
+        make({Keyframe(0, 0), Keyframe(2, 2, 1, 1)}),
+        make(Wavy(12)),
+        make(Wavy(12)),
+    };
+    std::vector<const AnimationCurve*> curves;
+    for (const auto& c : set) curves.push_back(&c);
+    std::vector<float> values(curves.size());
+    for (float t : {-2.5f, -0.0f, 0.0f, 0.3f, 0.5f, 0.99f, 1.0f, 1.7f, 3.25f, 1e5f, inf, std::numeric_limits<float>::quiet_NaN()}) {
+        AnimationCurve::EvaluateMany(curves, t, values);
+        for (size_t i = 0; i < curves.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint32_t>(values[i]), std::bit_cast<uint32_t>(curves[i]->Evaluate(t))) << "curve " << i << " at " << t;
+    }
+    float two[2] = {-1, -1};
+    AnimationCurve::EvaluateMany(curves, 0.3f, two);
+    EXPECT_EQ(two[1], curves[1]->Evaluate(0.3f)) << "as many as the values hold";
+}
