@@ -5,14 +5,13 @@
 //   BM_Mix: 500 numbers, 200 health bars and 100 shadowed six-character texts, three meshes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -25,22 +24,6 @@
 #include "hud/HUDTextContent.h"
 #include "hud/SkipMotionCurveData.h"
 #include "tests/support/FixedMetricFace.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC pairs the replaced operators with the library's and warns about malloc/free between them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -115,11 +98,11 @@ void Measure(benchmark::State& state, const std::vector<std::shared_ptr<HUDBaseM
     Clock::duration hudTime{}, copyTime{};
     long allocated = 0;
     for (auto _ : state) {
-        long before = allocations.load(std::memory_order_relaxed);
+        long before = qmbench::Allocations();
         auto a = Clock::now();
         frame();
         auto b = Clock::now();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += qmbench::Allocations() - before;
         baseline.Copy();
         auto c = Clock::now();
         benchmark::DoNotOptimize(baseline.to.data());

@@ -4,13 +4,12 @@
 // allocations during the rebuilds are counted after a warm-up rebuild: the goal is none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Player.h"
@@ -18,23 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIVertexBuffer.h"
 #include "ui/screen/UIParticleSystem.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The pair is matched (new takes from malloc, delete gives back to free); GCC cannot see that
-// through the replaced operators and warns where it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -94,11 +76,11 @@ void BM_MeshRebuildOverPlainQuads(benchmark::State& state) {
     Clock::duration graphicTime{}, plainTime{};
     long allocations = 0;
     for (auto _ : state) {
-        long before = gAllocations.load(std::memory_order_relaxed);
+        long before = qmbench::Allocations();
         auto a = Clock::now();
         ui->OnMeshRebuild(vb);
         auto b = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += qmbench::Allocations() - before;
         PlainQuads(live, verts, indices);
         auto c = Clock::now();
         graphicTime += b - a;

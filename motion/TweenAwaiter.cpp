@@ -4,19 +4,11 @@
 
 namespace {
 
-// One wait: shared by the cancel action and the kill listener, living as long as they do. The
-// tween holds the kill listener, so the record holds the tween weakly: a tween dropped without
-// being killed takes its wait with it.
-struct WaitRecord {
-    TweenCancelBehaviour behaviour;
-    std::weak_ptr<engine::Tween> tween;
-    engine::CancellationRegistration registration;
-    TweenAwaiter::Continuation continuation;
-};
-
-void CancelTween(const WaitRecord& r) {
-    const auto tween = r.tween.lock();
-    switch (r.behaviour) {
+// A cancellation's effect on the tween, held weakly: the tween holds the kill listener, which
+// disposes this action's registration, and a tween dropped without being killed goes at once.
+void CancelTween(TweenCancelBehaviour behaviour, const std::weak_ptr<engine::Tween>& weak) {
+    const auto tween = weak.lock();
+    switch (behaviour) {
         case TweenCancelBehaviour::Kill:
             if (tween) tween->Kill(false);
             return;
@@ -39,12 +31,15 @@ bool TweenAwaiter::IsCompleted() const {
 
 void TweenAwaiter::GetResult() const { _cancellationToken.ThrowIfCancellationRequested(); }
 
+// The cancel action and the kill listener share nothing once both exist, so each holds its own
+// part: the action the behaviour and the tween, the listener the registration and the
+// continuation.
 void TweenAwaiter::UnsafeOnCompleted(Continuation continuation) const {
-    auto record = std::make_shared<WaitRecord>(WaitRecord{_behaviour, _tween, {}, std::move(continuation)});
-    record->registration = _cancellationToken.Register([record] { CancelTween(*record); });
+    auto registration = _cancellationToken.Register(
+        [behaviour = _behaviour, tween = std::weak_ptr<engine::Tween>(_tween)] { CancelTween(behaviour, tween); });
     if (!_tween) return;
-    _tween->AddKillListener([record] {
-        record->registration.Dispose();
-        if (record->continuation) record->continuation();
+    _tween->AddKillListener([registration, continuation = std::move(continuation)]() mutable {
+        registration.Dispose();
+        if (continuation) continuation();
     });
 }

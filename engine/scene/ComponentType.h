@@ -40,6 +40,10 @@ struct ComponentTypeInfo {
     uint32_t pointerHooks = kPointerHookAll;
     std::shared_ptr<SceneComponent> (*make)() = nullptr;  // null when T has no default constructor
     bool (*isInstance)(const SceneComponent&) = nullptr;   // a T, or of a type derived from T
+    // Roles a higher layer works out once per type and keeps with its record (the UI layer's
+    // kinds, engine/ui/UIComponentKinds.h); meaningful once `rolesKnown` is set. Main thread only.
+    mutable uint32_t roles = 0;
+    mutable bool rolesKnown = false;
 };
 
 // An override the engine cannot see (for example a non-public one) counts as present.

@@ -13,6 +13,8 @@ SceneObject::~SceneObject() {
     for (auto& c : components_) c->owner_ = nullptr;
 }
 
+uint64_t SceneObject::componentChanges() { return TheWorld().componentChanges; }
+
 std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* parent) {
     World& w = TheWorld();
     if (parent && !World::CanParent(*parent))

@@ -80,6 +80,9 @@ public:
     template <class T>
     std::shared_ptr<T> GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::shared_ptr<SceneComponent>>& components() const { return components_; }
+    // Grows with every component added to or taken from any object: a component found on an
+    // object stays the one found until it moved.
+    static uint64_t componentChanges();
     // The same lookups by a type record (ComponentTypeOf<T>(), as the script bindings hold it);
     // each matches the type and its subclasses. Adding needs a type with a default constructor
     // (ArgumentException otherwise).

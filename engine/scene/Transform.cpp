@@ -11,27 +11,69 @@ namespace engine {
 
 Transform::~Transform() {
     for (auto& c : children_)
-        if (c->transform_) c->transform_->parent_ = nullptr;
+        if (c->transform_) {
+            c->transform_->parent_ = nullptr;
+            // Only released trees lose a parent this way; the world may be going too.
+            if (c->transform_->held_) c->transform_->DropKept();
+        }
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::DropKeptFromHere() {
+    DropKept();
+    ++TheWorld().keptWorldChanges;
+}
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::DropKept() {
+    kept_ = 0;
+    held_ = false;
+    ++drops_;
+    for (auto& c : children_)
+        if (Transform* t = c->transform_.get(); t && t->held_) t->DropKept();
+}
+
+void Transform::Keep(Kept what) const {
+    kept_ |= what;
+    for (const Transform* t = this; t && !t->held_; t = t->parent_) t->held_ = true;
+}
+
+// Each kept value is computed the way it always was, through the parents, so keeping changes
+// no result.
+Vector3 Transform::position() const {
+    if (!(kept_ & kPosition)) {
+        world_.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        Keep(kPosition);
+    }
+    return world_.position;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Changed();
+}
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
-    return q;
+    if (!(kept_ & kRotation)) {
+        Quaternion q = localRotation_;
+        for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+        world_.rotation = q;
+        Keep(kRotation);
+    }
+    return world_.rotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(t->localScale_, s);
-    return s;
+    if (!(kept_ & kScale)) {
+        Vector3 s = localScale_;
+        for (Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(t->localScale_, s);
+        world_.lossyScale = s;
+        Keep(kScale);
+    }
+    return world_.lossyScale;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -39,9 +81,37 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+const Matrix4x4& Transform::localToWorld() const {
+    if (!(kept_ & kMatrix)) {
+        const Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_.localToWorld = parent_ ? parent_->localToWorld() * m : m;
+        Keep(kMatrix);
+    }
+    return world_.localToWorld;
+}
+
+const Matrix4x4& Transform::worldToLocal() const {
+    if (!(kept_ & kInverse)) {
+        const Matrix4x4& m = localToWorld();
+        world_.worldToLocal = m.inverse();
+        world_.invertible = world_.worldToLocal != Matrix4x4::zero();  // the inverse of a regular matrix never is
+        Keep(kInverse);
+    }
+    return world_.worldToLocal;
+}
+
+uint64_t Transform::worldChanges() const {
+    // Held, a change anywhere above reaches this transform and counts.
+    Keep(Kept(0));
+    return drops_;
+}
+
+uint64_t Transform::hierarchyChanges() { return TheWorld().hierarchyChanges; }
+uint64_t Transform::anyWorldChanges() { return TheWorld().keptWorldChanges; }
+
+bool Transform::worldInvertible() const {
+    worldToLocal();
+    return world_.invertible;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -160,6 +230,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!o) return;
     if (parent_) MoveWithin(parent_->children_, o, index);
     else if (o->scene_) MoveWithin(o->scene_->roots_, o, index);
+    ++TheWorld().hierarchyChanges;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -202,6 +273,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        Changed();
     }
     w.RefreshActive(*o);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, and the ordered list
 // of its children. Every scene object has exactly one, created with it. World values are
-// computed through the parents on each call. Main thread only.
+// computed through the parents when first asked for and kept until this transform or one above
+// it changes (a local value, the parent); the kept values are the ones a fresh computation
+// gives. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,13 +24,25 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -43,8 +58,16 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 localToWorldMatrix() const { return localToWorld(); }
+    Matrix4x4 worldToLocalMatrix() const { return worldToLocal(); }
+    // The same matrices by reference, valid until the next change of this transform or one
+    // above it. The inverse is the zero matrix when the world matrix is singular.
+    const Matrix4x4& localToWorld() const;
+    const Matrix4x4& worldToLocal() const;
+    bool worldInvertible() const;
+    // Grows whenever this transform's world values may have changed since it was read: what is
+    // worked out from world values read after it holds while it reads the same.
+    uint64_t worldChanges() const;
     Vector3 TransformPoint(Vector3 p) const;          // local point -> world
     Vector3 InverseTransformPoint(Vector3 p) const;   // world point -> local
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }  // rotation only
@@ -78,6 +101,12 @@ public:
     bool IsChildOf(const Transform* ancestor) const;  // true for itself too
     void DetachChildren();
     const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+    // Grows with every change of a parent, of a child list or of an order of children or roots,
+    // anywhere: what depends on the hierarchy's shape alone is stale once it moved.
+    static uint64_t hierarchyChanges();
+    // Grows whenever any transform whose world values were read since its last change changes:
+    // while it reads the same, every world value read before it is still current.
+    static uint64_t anyWorldChanges();
 
     std::shared_ptr<SceneComponent> CreateClone() const override;
 
@@ -90,6 +119,29 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
+
+    // Kept world values. A transform holds some only while every transform above it holds
+    // some too (held_), so a change walks down only as far as kept values reach.
+    enum Kept : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8, kInverse = 16 };
+    struct WorldCache {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+        Matrix4x4 localToWorld;
+        Matrix4x4 worldToLocal;
+        bool invertible = false;
+    };
+    mutable WorldCache world_;
+    mutable uint8_t kept_ = 0;
+    mutable bool held_ = false;
+    uint64_t drops_ = 0;  // times the kept values went
+    // Called after every change of a local value or of the parent.
+    void Changed() {
+        if (held_) DropKeptFromHere();
+    }
+    void DropKeptFromHere();
+    void DropKept();
+    void Keep(Kept what) const;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ std::shared_ptr<SceneObject> World::NewObject(std::string name) {
     t->created_ = t->started_ = true;  // a Transform has no hooks to run
     o->transform_ = t;
     o->components_.push_back(t);
+    ++componentChanges;
     return o;
 }
 
@@ -58,13 +59,17 @@ void World::SetSceneRecursive(SceneObject& o, Scene* scene) {
 
 void World::PlaceRoot(const std::shared_ptr<SceneObject>& o, Scene* scene) {
     o->transform_->parent_ = nullptr;
+    o->transform_->Changed();
     if (scene) scene->roots_.push_back(o);
+    ++hierarchyChanges;
     SetSceneRecursive(*o, scene);
 }
 
 void World::PlaceChild(const std::shared_ptr<SceneObject>& o, Transform* parent) {
     parent->children_.push_back(o);
     o->transform_->parent_ = parent;
+    o->transform_->Changed();
+    ++hierarchyChanges;
     SetSceneRecursive(*o, parent->sceneObject()->scene_);
 }
 
@@ -78,6 +83,8 @@ void World::Unlink(SceneObject& o) {
     if (Transform* p = o.transform_->parent_) std::erase_if(p->children_, same);
     else if (o.scene_) std::erase_if(o.scene_->roots_, same);
     o.transform_->parent_ = nullptr;
+    o.transform_->Changed();
+    ++hierarchyChanges;
 }
 
 void World::AttachComponent(SceneObject& o, const std::shared_ptr<SceneComponent>& c) {
@@ -88,6 +95,7 @@ void World::AttachComponent(SceneObject& o, const std::shared_ptr<SceneComponent
     c->owner_ = &o;
     c->SetName(o.GetName());
     o.components_.push_back(c);
+    ++componentChanges;
     if (o.activeInHierarchy_) CreateAndEnable(c.get());
 }
 
@@ -217,6 +225,7 @@ void World::DestroyComponentNow(SceneComponent& c) {
     StopRoutines(&c, 0);
     MarkObjectDestroyed(c);
     if (o) std::erase_if(o->components_, [&c](auto& p) { return p.get() == &c; });
+    ++componentChanges;
     c.owner_ = nullptr;
     graveyard_.push_back(std::move(keep));
 }
@@ -238,6 +247,7 @@ void World::DropComponents(SceneObject& o) {
     // hierarchy alive for good. The transform stays: the object owns it either way.
     auto comps = std::move(o.components_);
     o.components_.clear();
+    ++TheWorld().componentChanges;
     for (auto& c : comps) {
         if (c == o.transform_) o.components_.push_back(std::move(c));
         else c->owner_ = nullptr;
@@ -273,6 +283,7 @@ std::shared_ptr<SceneObject> World::CloneTreeInto(const SceneObject& src, CloneM
     t.localPosition_ = st.localPosition_;
     t.localRotation_ = st.localRotation_;
     t.localScale_ = st.localScale_;
+    t.Changed();
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
     o->activeSelf_ = src.activeSelf_;
@@ -287,11 +298,14 @@ std::shared_ptr<SceneObject> World::CloneTreeInto(const SceneObject& src, CloneM
         map.Add(c.get(), clone);
         clones.push_back(clone.get());
         o->components_.push_back(std::move(clone));
+        ++componentChanges;
     }
     for (auto& child : st.children_) {
         auto k = CloneTreeInto(*child, map, clones);
         t.children_.push_back(k);
+        ++hierarchyChanges;
         k->transform_->parent_ = &t;
+        k->transform_->Changed();
     }
     return o;
 }

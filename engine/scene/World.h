@@ -78,6 +78,13 @@ public:
     int AddFrameCallback(std::function<void()> cb, FrameSlot slot);
     void RemoveFrameCallback(int id);
     bool inFrame = false;
+    // Counts changes of parent-child links and of child or root order (never reset), so that
+    // what is worked out from the hierarchy is worked out again only after one.
+    uint64_t hierarchyChanges = 0;
+    // Counts components added to or taken from objects (never reset), the same way.
+    uint64_t componentChanges = 0;
+    // Counts changes of transforms that kept world values (Transform::anyWorldChanges).
+    uint64_t keptWorldChanges = 0;
 
     // Runs a hook (or any engine callback) with exceptions logged.
     template <class F>
@@ -122,7 +129,7 @@ private:
     struct FrameCallback {
         int id;
         FrameSlot slot;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared: each run holds it without copying it
     };
 
     void RunHookList(ComponentList& list, void (SceneComponent::*hook)());

@@ -83,7 +83,7 @@ void World::RunPhysics() {
 }
 
 int World::AddFrameCallback(std::function<void()> cb, FrameSlot slot) {
-    frameCallbacks_.push_back({nextFrameCallback_, slot, std::move(cb)});
+    frameCallbacks_.push_back({nextFrameCallback_, slot, cb ? std::make_shared<const std::function<void()>>(std::move(cb)) : nullptr});
     return nextFrameCallback_++;
 }
 
@@ -95,8 +95,8 @@ void World::RemoveFrameCallback(int id) {
 void World::RunFrameCallbacks(FrameSlot slot) {
     for (size_t i = 0, n = frameCallbacks_.size(); i < n; ++i) {
         if (frameCallbacks_[i].slot != slot) continue;
-        auto fn = frameCallbacks_[i].fn;  // a copy: the callback may remove itself
-        if (fn) Guard(fn);
+        const auto fn = frameCallbacks_[i].fn;  // held: the callback may remove itself
+        if (fn) Guard(*fn);
     }
     std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return !f.fn; });
 }
@@ -190,6 +190,7 @@ void World::ReleaseAll() {
     activeScene.reset();
     keptScene.reset();
     for (auto& o : all) DropComponents(*o);
+    ++hierarchyChanges;
     all.clear();
     ReleaseGraveyard();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Exception.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
     if (tween->InSequence() || !tween->IsActive() || tween.get() == this)
         throw InvalidOperationException("the tween is already in a sequence, killed, or this sequence");
     tween->inSequence_ = true;
+    TweenManager::Get().NoteLeaving();
     if (tween->loops_ < 0) tween->loops_ = 1;
     slots_.push_back({duration_, tween, false});
     SetDuration(duration_ + tween->Delay() + OneLoopFull(*tween));

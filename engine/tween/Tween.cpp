@@ -5,14 +5,15 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSettings.h"
 
 namespace engine {
 
 Tween::Tween(float duration, const std::shared_ptr<Object>& target)
-    : ease_(TweenSettings::Get().defaultEaseType),
-      target_(target),
+    : target_(target),
       targetId_(target.get()),
+      ease_(TweenSettings::Get().defaultEaseType),
       autoKill_(TweenSettings::Get().defaultAutoKill) {
     SetDuration(duration);
 }
@@ -54,7 +55,9 @@ Tween& Tween::OnKill(std::function<void()> callback) {
     return *this;
 }
 void Tween::AddKillListener(std::function<void()> listener) {
-    if (!killed_) killListeners_.push_back(std::move(listener));
+    if (killed_ || !listener) return;
+    if (!firstKillListener_) firstKillListener_ = std::move(listener);
+    else killListeners_.push_back(std::move(listener));
 }
 
 float Tween::FullDuration() const { return loops_ < 0 ? kInfinite : duration_ * static_cast<float>(loops_); }
@@ -108,6 +111,13 @@ void Tween::GoTo(float position) {
 void Tween::Advance(float delta) {
     if (killed_ || completed_ || !playing_) return;
     if (!TargetAlive()) return Finish();
+    if (begun_ && loops_ == 1) {  // the common case, one loop under way: GoTo's result, shorter
+        const float next = position_ + delta;
+        if (next >= 0 && next < duration_) {
+            position_ = next;
+            return Apply(0, EaseValue(ease_, next * inverseDuration_));
+        }
+    }
     if (!begun_) {
         delayElapsed_ += delta;
         if (delayElapsed_ < delay_) return;
@@ -154,11 +164,14 @@ void Tween::Finish() {
     if (killed_) return;
     killed_ = true;
     playing_ = false;
+    TweenManager::Get().NoteLeaving();
     OnKilled();
     auto onKill = std::move(onKill_);
+    auto first = std::move(firstKillListener_);
     auto listeners = std::move(killListeners_);
     onComplete_ = nullptr;
     Call(onKill, "tween kill callback");
+    Call(first, "tween kill listener");
     for (auto& l : listeners) Call(l, "tween kill listener");
 }
 

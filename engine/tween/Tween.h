@@ -79,9 +79,6 @@ protected:
     // Once killed, before the kill callback.
     virtual void OnKilled() {}
 
-    float duration_ = 0;
-    Ease ease_;
-
 private:
     friend class Sequence;
     friend class TweenManager;
@@ -94,17 +91,29 @@ private:
     // Main thread only, so an unexpired target cannot go away between the two tests.
     bool TargetAlive() const { return !targetId_ || (!target_.expired() && !targetId_->IsDestroyed()); }
 
+    // Members in the order of use: what a frame's step of a running tween reads comes last,
+    // next to the subclass's own, so that the step touches few cache lines.
+    std::function<void()> onComplete_, onKill_;
+    // The first kill listener apart: most tweens that have one have one (an await), which
+    // then costs no list.
+    std::function<void()> firstKillListener_;
+    std::vector<std::function<void()>> killListeners_;
+    float delay_ = 0, delayElapsed_ = 0;
+    LoopType loopType_ = LoopType::Restart;
+
     std::weak_ptr<Object> target_;
     const Object* targetId_;
-    float inverseDuration_ = 0;
-    float delay_ = 0, delayElapsed_ = 0, position_ = 0;
+    float inverseDuration_ = 0, position_ = 0;
     int loops_ = 1;
-    LoopType loopType_ = LoopType::Restart;
+
+protected:
+    float duration_ = 0;
+    Ease ease_;
+
+private:
     bool autoKill_;
     bool unscaled_ = false;
     bool playing_ = true, begun_ = false, completed_ = false, killed_ = false, inSequence_ = false;
-    std::function<void()> onComplete_, onKill_;
-    std::vector<std::function<void()>> killListeners_;
 };
 
 }  // namespace engine

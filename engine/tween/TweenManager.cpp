@@ -22,6 +22,7 @@ void TweenManager::Clear() {
     tweens_.clear();
     records_.clear();
     recording_ = false;
+    sweep_ = false;
 }
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween, std::string kind, Vector4 value) {
@@ -59,6 +60,10 @@ void TweenManager::Update() {
         Tween* t = tweens_[i].get();
         if (t->IsActive() && !t->InSequence()) t->Advance(t->Unscaled() ? unscaled : scaled);
     }
+    // Only when some tween left, so that a frame where none did reads each one once. Cleared
+    // first: a tween dropped here may, as it goes, kill another one, which leaves next time.
+    if (!sweep_) return;
+    sweep_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->InSequence(); });
 }
 

@@ -47,13 +47,18 @@ public:
     void Update();
 
 private:
+    friend class Tween;     // a tween killed
+    friend class Sequence;  // a tween taken into a sequence
     TweenManager();
     void Add(const std::shared_ptr<Tween>& tween, std::string kind, Vector4 value);
     void Clear();
+    // A tween leaves the live list at the end of the next update.
+    void NoteLeaving() { sweep_ = true; }
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<TweenRecord> records_;
     bool recording_ = false;
+    bool sweep_ = false;
 };
 
 }  // namespace engine

@@ -18,19 +18,30 @@ namespace engine::Tweens {
 
 namespace {
 
-float MixFloat(const float& a, const float& b, float t) { return a + (b - a) * t; }
-Vector2 MixVector2(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-Vector3 MixVector3(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-Quaternion MixQuaternion(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
+float Blend(float a, float b, float t) { return a + (b - a) * t; }
+Vector2 Blend(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
+Vector3 Blend(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
 
 float Snap(float v, bool on) { return on ? std::round(v) : v; }
 Vector2 Snap(Vector2 v, bool on) { return {Snap(v.x, on), Snap(v.y, on)}; }
 Vector3 Snap(Vector3 v, bool on) { return {Snap(v.x, on), Snap(v.y, on), Snap(v.z, on)}; }
 
-template <class T, class Target>
-std::shared_ptr<Tween> StartValue(Target& target, const char* kind, std::function<T()> get, std::function<void(const T&)> set,
-                                  T end, float duration, typename ValueTween<T>::Mix mix, Vector4 record) {
-    auto tween = std::make_shared<ValueTween<T>>(SharedFrom<Object>(&target), std::move(get), std::move(set), end, duration, mix);
+// The starters' getter and setter, called directly, and the blend of their value's type.
+template <class T, class G, class S>
+struct InlineAccess {
+    S set;  // first: a step reads only this one
+    G get;
+    T Get() const { return get(); }
+    void Set(const T& v) const { set(v); }
+    T Mix(const T& from, const T& to, float t) const { return Blend(from, to, t); }
+};
+
+template <class T, class Target, class G, class S>
+std::shared_ptr<Tween> StartValue(Target& target, const char* kind, G get, S set, T end, float duration, Vector4 record) {
+    using Access = InlineAccess<T, G, S>;
+    auto tween = std::make_shared<ValueTween<T, Access>>(SharedFrom<Object>(&target), Access{std::move(set), std::move(get)},
+                                                         end, duration);
     return TweenManager::Get().Start(std::shared_ptr<Tween>(tween), kind, record);
 }
 
@@ -88,13 +99,13 @@ std::shared_ptr<Tween> StartOffset(Transform& t, OffsetTween::Channel channel, O
 std::shared_ptr<Tween> Move(Transform& t, Vector3 end, float duration, bool snapping) {
     return StartValue<Vector3>(
         t, "Move", [&t] { return t.position(); }, [&t, snapping](const Vector3& v) { t.SetPosition(Snap(v, snapping)); },
-        end, duration, &MixVector3, Vector4(end));
+        end, duration, Vector4(end));
 }
 
 std::shared_ptr<Tween> LocalMove(Transform& t, Vector3 end, float duration, bool snapping) {
     return StartValue<Vector3>(
         t, "LocalMove", [&t] { return t.localPosition(); },
-        [&t, snapping](const Vector3& v) { t.SetLocalPosition(Snap(v, snapping)); }, end, duration, &MixVector3, Vector4(end));
+        [&t, snapping](const Vector3& v) { t.SetLocalPosition(Snap(v, snapping)); }, end, duration, Vector4(end));
 }
 
 std::shared_ptr<Tween> LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
@@ -104,25 +115,24 @@ std::shared_ptr<Tween> LocalRotate(Transform& t, Vector3 endEuler, float duratio
     }
     return StartValue<Vector3>(
         t, "LocalRotateEuler", [&t] { return t.localEulerAngles(); },
-        [&t](const Vector3& e) { t.SetLocalEulerAngles(e); }, endEuler, duration, &MixVector3, Vector4(endEuler));
+        [&t](const Vector3& e) { t.SetLocalEulerAngles(e); }, endEuler, duration, Vector4(endEuler));
 }
 
 std::shared_ptr<Tween> LocalRotateQuaternion(Transform& t, Quaternion end, float duration) {
     return StartValue<Quaternion>(
         t, "LocalRotate", [&t] { return t.localRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); }, end,
-        duration, &MixQuaternion, Vector4(end.x, end.y, end.z, end.w));
+        duration, Vector4(end.x, end.y, end.z, end.w));
 }
 
 std::shared_ptr<Tween> Scale(Transform& t, Vector3 end, float duration) {
     return StartValue<Vector3>(
-        t, "Scale", [&t] { return t.localScale(); }, [&t](const Vector3& v) { t.SetLocalScale(v); }, end, duration,
-        &MixVector3, Vector4(end));
+        t, "Scale", [&t] { return t.localScale(); }, [&t](const Vector3& v) { t.SetLocalScale(v); }, end, duration, Vector4(end));
 }
 
 std::shared_ptr<Tween> AnchorPos(UIRect& r, Vector2 end, float duration, bool snapping) {
     return StartValue<Vector2>(
         r, "AnchorPos", [&r] { return r.anchoredPosition(); },
-        [&r, snapping](const Vector2& v) { r.SetAnchoredPosition(Snap(v, snapping)); }, end, duration, &MixVector2,
+        [&r, snapping](const Vector2& v) { r.SetAnchoredPosition(Snap(v, snapping)); }, end, duration,
         Vector4(end));
 }
 
@@ -130,19 +140,19 @@ std::shared_ptr<Tween> AnchorPosX(UIRect& r, float end, float duration, bool sna
     return StartValue<float>(
         r, "AnchorPosX", [&r] { return r.anchoredPosition().x; },
         [&r, snapping](const float& x) { r.SetAnchoredPosition({Snap(x, snapping), r.anchoredPosition().y}); }, end,
-        duration, &MixFloat, Vector4(end, 0));
+        duration, Vector4(end, 0));
 }
 
 std::shared_ptr<Tween> AnchorPosY(UIRect& r, float end, float duration, bool snapping) {
     return StartValue<float>(
         r, "AnchorPosY", [&r] { return r.anchoredPosition().y; },
         [&r, snapping](const float& y) { r.SetAnchoredPosition({r.anchoredPosition().x, Snap(y, snapping)}); }, end,
-        duration, &MixFloat, Vector4(end, 0));
+        duration, Vector4(end, 0));
 }
 
 std::shared_ptr<Tween> Fade(CanvasGroup& g, float end, float duration) {
     return StartValue<float>(
-        g, "Fade", [&g] { return g.alpha; }, [&g](const float& a) { g.alpha = a; }, end, duration, &MixFloat,
+        g, "Fade", [&g] { return g.alpha; }, [&g](const float& a) { g.alpha = a; }, end, duration,
         Vector4(end, 0));
 }
 

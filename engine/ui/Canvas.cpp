@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UIComponentKinds.h"
 #include "engine/ui/UIMaskableGraphic.h"
 #include "engine/ui/UIRectMask.h"
@@ -70,18 +73,100 @@ void Canvas::RegisterGraphic(const std::shared_ptr<UIGraphic>& graphic) {
     graphic->registeredWith_ = std::static_pointer_cast<Canvas>(shared_from_this());
     graphic->registeredCanvas_ = this;
     graphics_.push_back(graphic);
+    graphicPtrs_.push_back(graphic.get());
+    ++graphicChanges_;
 }
 
 void Canvas::UnregisterGraphic(UIGraphic& graphic) {
-    std::erase_if(graphics_, [&](const std::weak_ptr<UIGraphic>& g) { return g.expired() || g.lock().get() == &graphic; });
+    size_t kept = 0;
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (graphics_[i].expired() || graphicPtrs_[i] == &graphic) continue;
+        if (kept != i) {  // no self-move: it may empty the entry
+            graphics_[kept] = std::move(graphics_[i]);
+            graphicPtrs_[kept] = graphicPtrs_[i];
+        }
+        ++kept;
+    }
+    graphics_.resize(kept);
+    graphicPtrs_.resize(kept);
     graphic.depth_ = -1;
+    ++graphicChanges_;
+}
+
+Canvas::Stamps Canvas::StampsNow() const {
+    return {Transform::anyWorldChanges(), UIRect::anyLayoutChanges(), Transform::hierarchyChanges(),
+            SceneObject::componentChanges(), graphicChanges_};
+}
+
+namespace {
+// The screen points the entry's affine map takes into its rectangle form a parallelogram: the
+// box about its corners, found through the inverse of the map.
+Canvas::OverlayBox FootprintOf(const Canvas::OverlayHit& h) {
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    const Canvas::OverlayBox everywhere{-kAll, -kAll, kAll, kAll};
+    if (!h.rectangle || h.mapping.kind == OverlayMapping::Kind::Parallel) return {1, 1, 0, 0};  // nowhere
+    if (h.mapping.kind == OverlayMapping::Kind::Flat) return everywhere;
+    const OverlayMapping& m = h.mapping;
+    const double det = double(m.xx) * m.yy - double(m.xy) * m.yx;
+    if (det == 0 || !std::isfinite(det)) return everywhere;
+    Canvas::OverlayBox b{kAll, kAll, -kAll, -kAll};
+    for (const Vector3& corner : h.rectangle->GetLocalCorners()) {
+        const double u = double(corner.x) - m.x0, v = double(corner.y) - m.y0;
+        const float x = float((m.yy * u - m.xy * v) / det), y = float((m.xx * v - m.yx * u) / det);
+        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    }
+    // Far wider than the rounding between this way and the exact test's.
+    const float margin = 1e-3f * (1 + std::max({std::fabs(b.x0), std::fabs(b.y0), std::fabs(b.x1), std::fabs(b.y1)}));
+    b = {b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+    const bool finite = std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1);
+    return finite ? b : everywhere;
+}
+}  // namespace
+
+std::shared_ptr<const Canvas::OverlayHitList> Canvas::overlayHits() const {
+    if (overlayHits_ && IsCurrent(*overlayHits_)) return overlayHits_;
+    // The old list is refilled unless a raycast still walks it.
+    if (!overlayHits_ || overlayHits_.use_count() > 1) overlayHits_ = std::make_shared<OverlayHitList>();
+    OverlayHitList& list = *overlayHits_;
+    list.hits.clear();
+    list.boxes.clear();
+    list.tests.clear();
+    list.allAffine = true;
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (graphics_[i].expired()) continue;
+        UIGraphic& g = *graphicPtrs_[i];
+        const UIRect* r = g.rectangle();
+        const OverlayHit& h = list.hits.emplace_back(
+            OverlayHit{&g, graphics_[i], r, r ? r->overlayMapping() : OverlayMapping(), r ? r->rect() : Rect()});
+        OverlayTest& t = list.tests.emplace_back();
+        const OverlayMapping& m = h.mapping;
+        if (r && m.kind == OverlayMapping::Kind::Affine) {
+            t = {m.xx, m.xy, m.x0, m.yx, m.yy, m.y0, m.ex, m.ey, m.e0, h.rect.xMin(), h.rect.yMin(), h.rect.xMax(), h.rect.yMax()};
+        } else if (r && m.kind == OverlayMapping::Kind::Flat) {
+            list.allAffine = false;
+        }
+        list.boxes.push_back(FootprintOf(h));
+    }
+    overlayHits_->madeAt = StampsNow();
+    return overlayHits_;
+}
+
+bool Canvas::OverlayHit::ContainsOtherwise(Vector2 screen) const {
+    // A parallel ray meets nothing; a flat transform takes the way through its parents.
+    return rectangle && mapping.kind == OverlayMapping::Kind::Flat &&
+           RectUtility::RectangleContainsScreenPoint(*rectangle, screen, nullptr);
 }
 
 void Canvas::Draw() {
     SceneObject* o = sceneObject();
     if (!o) return;
+    const bool masked = CanvasUpdateRegistry::instance().anyRectMask();
+    // Masks cull by geometry, which any move changes: with one about, every draw walks.
+    const Drawn now{Transform::hierarchyChanges(), graphicChanges_, !masked};
+    if (now.valid && drawn_.valid && now.hierarchy == drawn_.hierarchy && now.graphics == drawn_.graphics) return;
     int next = 0;
-    DrawSubtree(*o, CanvasUpdateRegistry::instance().anyRectMask(), next);
+    DrawSubtree(*o, masked, next);
+    drawn_ = now;
 }
 
 // Depth first over the active objects. Drawing changes no hierarchy, so the children are walked

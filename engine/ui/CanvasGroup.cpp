@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIComponentKinds.h"
 
 namespace engine {
 
@@ -14,8 +15,9 @@ void ForEachGroup(const SceneComponent& element, Visit visit) {
     for (Transform* t = o ? o->transformPtr() : nullptr; t; t = t->parentPtr()) {
         bool last = false;
         for (auto& c : t->sceneObject()->components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
+            if (!(UIKindsOf(*c) & kUIKindCanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->isActiveAndEnabled()) continue;
             if (!visit(*g)) return;
             last = last || g->ignoreParentGroups;
         }

@@ -14,10 +14,8 @@
 // While a queue is being served, registering for that same queue is refused with an error in
 // the log (the element would never be served), and starting a pass from inside a pass is
 // refused the same way. Main thread only.
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +24,6 @@
 namespace engine {
 
 class Canvas;
-struct ComponentTypeInfo;
 
 class CanvasUpdateRegistry {
 public:
@@ -53,16 +50,9 @@ public:
     // Live culling masks: canvases look for masks only while there are any.
     void CountRectMask(int delta) { rectMasks_ += delta; }
     bool anyRectMask() const { return rectMasks_ > 0; }
-    // The remembered UI kinds of a component type record (see UIComponentKinds.h).
-    template <class Test>
-    uint32_t KindsOf(const ComponentTypeInfo* type, Test test) {
-        KindSlot& slot = kindCache_[(reinterpret_cast<uintptr_t>(type) >> 4) % kindCache_.size()];
-        if (slot.type == type) return slot.kinds;
-        auto [it, fresh] = kinds_.try_emplace(type, 0u);
-        if (fresh) it->second = test();
-        slot = {type, it->second};
-        return it->second;
-    }
+    // Changes of rectangles' layouts (UIRect::anyLayoutChanges).
+    void CountLayoutChange() { ++layoutChanges_; }
+    uint64_t layoutChanges() const { return layoutChanges_; }
 
 private:
     struct Queue {
@@ -83,12 +73,7 @@ private:
     Queue layout_{0}, graphics_{1};
     std::vector<std::weak_ptr<Canvas>> canvases_;
     int rectMasks_ = 0;
-    std::unordered_map<const ComponentTypeInfo*, uint32_t> kinds_;
-    struct KindSlot {
-        const ComponentTypeInfo* type = nullptr;
-        uint32_t kinds = 0;
-    };
-    std::array<KindSlot, 64> kindCache_{};  // in front of kinds_: most loops see few types
+    uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace engine

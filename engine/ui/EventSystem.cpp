@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StableSort.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/ResetSlot.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,8 @@ namespace {
 struct Live {
     std::vector<std::weak_ptr<EventSystem>> systems;
     std::vector<std::weak_ptr<UIRaycaster>> raycasters;
+    std::vector<std::weak_ptr<UIRaycaster>> walk;  // RaycastAll's copy, reused
+    bool walking = false;
 };
 Live& LiveParts() {
     static ResetSlot<Live> live;
@@ -45,11 +48,24 @@ void EventSystem::RemoveRaycaster(const UIRaycaster& raycaster) { Remove(LivePar
 
 void EventSystem::RaycastAll(const UIPointerEvent& eventData, std::vector<UIRaycastHit>& raycastResults) const {
     raycastResults.clear();
-    // A raycaster may enable or disable others: walk a copy.
-    const auto raycasters = LiveParts().raycasters;
+    // A raycaster may enable or disable others: walk a copy (kept for the next raycast, unless
+    // a raycaster raycasts from inside).
+    Live& live = LiveParts();
+    std::vector<std::weak_ptr<UIRaycaster>> own;
+    std::vector<std::weak_ptr<UIRaycaster>>& raycasters = live.walking ? own : live.walk;
+    raycasters.assign(live.raycasters.begin(), live.raycasters.end());
+    const bool outer = !live.walking;
+    live.walking = true;
+    struct Done {
+        Live& live;
+        bool outer;
+        ~Done() {
+            if (outer) live.walking = false;
+        }
+    } done{live, outer};
     for (auto& weak : raycasters)
         if (auto raycaster = weak.lock(); raycaster && raycaster->isActiveAndEnabled()) raycaster->OnUIRaycast(eventData, raycastResults);
-    std::stable_sort(raycastResults.begin(), raycastResults.end(), [](const UIRaycastHit& a, const UIRaycastHit& b) {
+    StableSort(raycastResults.begin(), raycastResults.end(), [](const UIRaycastHit& a, const UIRaycastHit& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerHooks.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -51,12 +52,23 @@ std::shared_ptr<SceneObject> FindHandler(const std::shared_ptr<SceneObject>& hit
 
 bool Send(const std::shared_ptr<SceneObject>& target, PointerHook hook, const std::shared_ptr<UIPointerEvent>& eventData) {
     if (!IsAlive(target) || !HasHandler(*target, hook)) return false;
-    // A hook may add or remove components: walk a copy, skipping those no longer live.
-    const std::vector<std::shared_ptr<SceneComponent>> components = target->components();
-    for (auto& c : components) {
-        if (!Handles(*c, hook)) continue;
+    // A hook may add or remove components: walk a copy of those whose type handles the hook,
+    // skipping those no longer live. Most objects have few: they are held on the stack.
+    constexpr size_t kHeld = 8;
+    std::array<std::shared_ptr<SceneComponent>, kHeld> held;
+    std::vector<std::shared_ptr<SceneComponent>> more;
+    size_t count = 0;
+    for (auto& c : target->components()) {
+        if (!c->componentType() || !(c->componentType()->pointerHooks & hook)) continue;
+        if (count < kHeld) held[count] = c;
+        else more.push_back(c);
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        SceneComponent& c = i < kHeld ? *held[i] : *more[i - kHeld];
+        if (!Handles(c, hook)) continue;
         try {
-            Call(*c, hook, eventData);
+            Call(c, hook, eventData);
         } catch (const std::exception& e) {
             log::Exception(e);
         }

@@ -10,24 +10,33 @@ namespace engine::RectUtility {
 
 Ray ScreenPointToRay(const Camera* camera, Vector2 screen) {
     if (camera) return camera->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
-    return Ray(Vector3(screen.x, screen.y, -100), Vector3::forward());
+    Ray ray;  // already of unit length: no normalising per pointer ray
+    ray.origin = Vector3(screen.x, screen.y, -100);
+    ray.direction = Vector3::forward();
+    return ray;
 }
 
 std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UIRect& rect, Vector2 screen, const Camera* camera) {
-    SceneObject* o = rect.sceneObject();
-    if (!o) return std::nullopt;
-    const Transform& t = *o->transformPtr();
-    Ray ray = ScreenPointToRay(camera, screen);
-    Plane plane(t.rotation() * Vector3::back(), t.position());
+    if (!rect.sceneObject()) return std::nullopt;
+    const Ray ray = ScreenPointToRay(camera, screen);
     float enter = 0;
-    if (!plane.Raycast(ray, enter)) return std::nullopt;
+    if (!rect.worldPlane().Raycast(ray, enter)) return std::nullopt;
     return ray.GetPoint(enter);
 }
 
 std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UIRect& rect, Vector2 screen, const Camera* camera) {
+    if (!camera && rect.sceneObject()) {
+        const OverlayMapping& m = rect.overlayMapping();
+        if (m.kind == OverlayMapping::Kind::Parallel) return std::nullopt;
+        Vector2 local;
+        if (m.kind == OverlayMapping::Kind::Affine) return m.Map(screen, local) ? std::optional<Vector2>(local) : std::nullopt;
+    }
     auto world = ScreenPointToWorldPointInRectangle(rect, screen, camera);
     if (!world) return std::nullopt;
-    return static_cast<Vector2>(rect.sceneObject()->transformPtr()->InverseTransformPoint(*world));
+    const Transform& t = *rect.sceneObject()->transformPtr();
+    // The kept inverse when there is one; a flat transform maps through its parents so that
+    // its collapsed axes read 0 as they always have.
+    return static_cast<Vector2>(t.worldInvertible() ? t.worldToLocal().MultiplyPoint3x4(*world) : t.InverseTransformPoint(*world));
 }
 
 bool RectangleContainsScreenPoint(const UIRect& rect, Vector2 screen, const Camera* camera) {

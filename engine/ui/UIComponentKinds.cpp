@@ -4,7 +4,7 @@
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIHitTestFilter.h"
 #include "engine/ui/UIMeshModifier.h"
@@ -17,7 +17,8 @@ uint32_t Test(const SceneComponent& c) {
     return (dynamic_cast<const UIGraphic*>(&c) ? kUIKindGraphic : 0u) |
            (dynamic_cast<const UIMeshModifier*>(&c) ? kUIKindMeshModifier : 0u) |
            (dynamic_cast<const UIHitTestFilter*>(&c) ? kUIKindHitTestFilter : 0u) |
-           (dynamic_cast<const Canvas*>(&c) ? kUIKindCanvas : 0u) | (dynamic_cast<const UIRect*>(&c) ? kUIKindRect : 0u);
+           (dynamic_cast<const Canvas*>(&c) ? kUIKindCanvas : 0u) | (dynamic_cast<const UIRect*>(&c) ? kUIKindRect : 0u) |
+           (dynamic_cast<const CanvasGroup*>(&c) ? kUIKindCanvasGroup : 0u);
 }
 }  // namespace
 
@@ -29,7 +30,11 @@ uint32_t UIKindsOf(const SceneComponent& c) {
     if (!type) return Test(c);
     const bool shared = !type->make && type->hooks == kHookAll && type->pointerHooks == kPointerHookAll;
     if (shared) return Test(c);
-    return CanvasUpdateRegistry::instance().KindsOf(type, [&] { return Test(c); });
+    if (!type->rolesKnown) {
+        type->roles = Test(c);
+        type->rolesKnown = true;
+    }
+    return type->roles;
 }
 
 SceneComponent* FirstOfKind(const SceneObject& o, uint32_t kind) {

@@ -16,6 +16,7 @@ enum UIKind : uint32_t {
     kUIKindHitTestFilter = 1u << 2,
     kUIKindCanvas = 1u << 3,
     kUIKindRect = 1u << 4,
+    kUIKindCanvasGroup = 1u << 5,
 };
 
 uint32_t UIKindsOf(const SceneComponent& component);

@@ -38,8 +38,21 @@ std::shared_ptr<Material> UIGraphic::defaultMaterial() const { return Material::
 std::shared_ptr<Texture> UIGraphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 bool UIGraphic::Raycast(Vector2 screenPoint, const std::shared_ptr<Camera>& eventCamera) const {
-    if (!CanvasGroup::BlocksRaycastsAt(*this)) return false;
     SceneObject* o = sceneObject();
+    // Most graphics have neither a canvas group nor a hit-test filter above them: that is
+    // looked up again only after the hierarchy or the components changed.
+    if (o) {
+        const uint64_t hierarchy = Transform::hierarchyChanges(), components = SceneObject::componentChanges();
+        if (chainSeenAt_[0] != hierarchy || chainSeenAt_[1] != components) {
+            chainHasChecks_ = false;
+            for (Transform* t = o->transformPtr(); t && !chainHasChecks_; t = t->parentPtr())
+                for (auto& c : t->sceneObject()->components())
+                    if (UIKindsOf(*c) & (kUIKindCanvasGroup | kUIKindHitTestFilter)) chainHasChecks_ = true;
+            chainSeenAt_[0] = hierarchy, chainSeenAt_[1] = components;
+        }
+        if (!chainHasChecks_) return true;
+    }
+    if (!CanvasGroup::BlocksRaycastsAt(*this)) return false;
     for (Transform* t = o ? o->transformPtr() : nullptr; t; t = t->parentPtr()) {
         bool atCanvas = false;
         for (auto& c : t->sceneObject()->components()) {
@@ -75,9 +88,9 @@ void UIGraphic::SetMaterialDirty() {
 
 void UIGraphic::RequestRebuild() {
     // An inactive graphic keeps its marks; enabling it asks again.
-    if (isActiveAndEnabled() && !CanvasUpdateRegistry::IsQueuedForGraphicRebuild(*this))
-        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(
-            *this, std::weak_ptr<UICanvasElement>(std::static_pointer_cast<UIGraphic>(shared_from_this())));
+    if (!isActiveAndEnabled() || CanvasUpdateRegistry::IsQueuedForGraphicRebuild(*this)) return;
+    if (self_.expired()) self_ = std::static_pointer_cast<UIGraphic>(shared_from_this());
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(*this, self_);
 }
 
 void UIGraphic::OnLayoutRebuilt(CanvasUpdate stage) {
@@ -96,14 +109,25 @@ void UIGraphic::UpdateGeometry() {
     mesh_.Clear();
     OnMeshRebuild(mesh_);
     // Every modifier hears the rebuild, enabled or not: each decides for itself.
-    if (SceneObject* o = sceneObject())
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    if (const uint64_t now = SceneObject::componentChanges(); modifiersSeenAt_ != now) {
+        anyModifier_ = FirstOfKind(*o, kUIKindMeshModifier) != nullptr;
+        modifiersSeenAt_ = now;
+    }
+    if (anyModifier_)
         for (auto& c : o->components())
             if (UIKindsOf(*c) & kUIKindMeshModifier) static_cast<UIMeshModifier*>(c.get())->OnMeshRebuild(mesh_);
 }
 
 const UIRect* UIGraphic::rectangle() const {
     SceneObject* o = sceneObject();
-    return o ? static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect)) : nullptr;
+    if (!o) return nullptr;
+    if (const uint64_t now = SceneObject::componentChanges(); rectFoundAt_ != now) {
+        rect_ = static_cast<const UIRect*>(FirstOfKind(*o, kUIKindRect));
+        rectFoundAt_ = now;
+    }
+    return rect_;
 }
 
 void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
@@ -113,10 +137,12 @@ void UIGraphic::OnMeshRebuild(UIVertexBuffer& vb) {
     const Color32 c = Color32(color_);
     const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     const Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
-    UIVertex quad[4];
+    // Copies of one vertex: an array of defaults would be cleared by a slow block fill first.
+    UIVertex v;
+    v.color = c;
+    UIVertex quad[4] = {v, v, v, v};
     for (int i = 0; i < 4; ++i) {
         quad[i].position = corners[i];
-        quad[i].color = c;
         quad[i].uv0 = uvs[i];
     }
     vb.AddQuad(quad);

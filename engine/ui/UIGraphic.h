@@ -10,6 +10,7 @@
 // rebuilds it once in that frame's update: the mesh is cleared, filled by OnMeshRebuild and then
 // handed to every UIMeshModifier on the object, in component order. RebuildImmediately does the
 // same at once for one graphic. Main thread only.
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Color.h"
@@ -82,9 +83,10 @@ public:
         c.color_ = color_, c.raycastTarget = raycastTarget, c.material_ = material_;
     }
 
-protected:
     // The UI rectangle on the graphic's object, or null; no reference taken.
     const UIRect* rectangle() const;
+
+protected:
     // Called for the material's dirty mark at a rebuild; nothing is drawn headless.
     virtual void UpdateMaterial() {}
 
@@ -100,6 +102,17 @@ private:
     bool culled_ = false;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
+    // The rectangle found on the object, until a component comes or goes anywhere.
+    mutable const UIRect* rect_ = nullptr;
+    mutable uint64_t rectFoundAt_ = ~uint64_t(0);
+    // Whether the object has mesh modifiers, the same way.
+    bool anyModifier_ = false;
+    uint64_t modifiersSeenAt_ = ~uint64_t(0);
+    std::weak_ptr<UICanvasElement> self_;  // what the rebuild queue holds, made once
+    // Whether a canvas group or a hit-test filter sits on the object or above, as of the
+    // hierarchy and component changes seen.
+    mutable bool chainHasChecks_ = true;
+    mutable uint64_t chainSeenAt_[2] = {~uint64_t(0), ~uint64_t(0)};
     std::weak_ptr<Canvas> registeredWith_;
     const Canvas* registeredCanvas_ = nullptr;  // the same canvas, for comparison only
 };

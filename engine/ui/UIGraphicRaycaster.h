@@ -6,6 +6,7 @@
 // camera) within the camera's far clip, and its own hit test (canvas groups, hit-test filters)
 // agrees; with `ignoreReversedGraphics`, graphics turned away from the viewer are skipped, and
 // graphics behind the camera always are. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     std::vector<UIGraphic*> candidates_;  // reused by every raycast
+    std::vector<uint32_t> passing_;       // the same
 };
 
 }  // namespace engine

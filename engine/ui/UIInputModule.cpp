@@ -68,7 +68,7 @@ void UIInputModule::ProcessTouches(const EventSystem& eventSystem) {
         if (ended) {
             Release(e);
             Hover(e, nullptr);
-            touches_.erase(touch.fingerId);
+            touches_[touch.fingerId].reset();  // the entry stays for the finger's next press
         }
     }
 }

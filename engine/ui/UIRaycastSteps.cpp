@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectUtility.h"
-#include "engine/ui/UIComponentKinds.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIPointerEvent.h"
 #include "engine/ui/UIRect.h"
@@ -47,10 +46,19 @@ std::optional<Vector2> EventPosition(const UIPointerEvent& eventData, int displa
     return Vector2(p.x, p.y);
 }
 
+namespace {
+bool Drawn(const UIGraphic& g) { return g.depth() != -1 && g.raycastTarget && !g.culled() && g.isActiveAndEnabled(); }
+}  // namespace
+
 bool Qualifies(const UIGraphic& g, Vector2 point, const std::shared_ptr<Camera>& camera) {
-    if (g.depth() == -1 || !g.raycastTarget || g.culled() || !g.isActiveAndEnabled()) return false;
-    auto* rect = static_cast<const UIRect*>(FirstOfKind(*g.sceneObject(), kUIKindRect));
+    if (!Drawn(g)) return false;
+    const UIRect* rect = g.rectangle();
     if (!rect || !RectUtility::RectangleContainsScreenPoint(*rect, point, camera.get())) return false;
+    return QualifiesContained(g, point, camera);
+}
+
+bool QualifiesContained(const UIGraphic& g, Vector2 point, const std::shared_ptr<Camera>& camera) {
+    if (!Drawn(g)) return false;
     if (camera && camera->WorldToScreenPoint(g.sceneObject()->transformPtr()->position()).z > camera->farClipPlane) return false;
     return g.Raycast(point, camera);
 }

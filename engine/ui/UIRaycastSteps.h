@@ -31,6 +31,8 @@ std::optional<Vector2> EventPosition(const UIPointerEvent& eventData, int displa
 // culled, its rectangle containing the point through the camera, within the camera's far clip,
 // and its own hit test (canvas groups, hit-test filters) agreeing.
 bool Qualifies(const UIGraphic& graphic, Vector2 point, const std::shared_ptr<Camera>& camera);
+// The same for a graphic whose rectangle is known to contain the point through the camera.
+bool QualifiesContained(const UIGraphic& graphic, Vector2 point, const std::shared_ptr<Camera>& camera);
 // Turned towards the viewer: its forward has z > 0 without a camera, or runs with the camera's.
 bool FacesViewer(const Transform& graphic, const Camera* camera);
 // Along `ray` from `origin` to the graphic's plane: 0 without a camera or on a screen-overlay

@@ -1,11 +1,13 @@
 #include "engine/ui/UIRect.h"
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/UIComponent.h"
 #include "engine/ui/UIComponentKinds.h"
 
@@ -55,8 +57,54 @@ void SendResized(const UIRect& r) {
 UIRect* UIRect::parentRect() const {
     SceneObject* o = sceneObject();
     Transform* parent = o && o->transformPtr() ? o->transformPtr()->parentPtr() : nullptr;
-    SceneObject* po = parent ? parent->sceneObject() : nullptr;
-    return po ? static_cast<UIRect*>(FirstOfKind(*po, kUIKindRect)) : nullptr;
+    ParentLookup& seen = parentLookup_;
+    const uint64_t hierarchy = Transform::hierarchyChanges(), components = SceneObject::componentChanges();
+    if (seen.parent != parent || seen.hierarchy != hierarchy || seen.components != components) {
+        SceneObject* po = parent ? parent->sceneObject() : nullptr;
+        seen = {parent, po ? static_cast<UIRect*>(FirstOfKind(*po, kUIKindRect)) : nullptr, hierarchy, components};
+    }
+    return seen.rect;
+}
+
+const Plane& UIRect::worldPlane() const {
+    const SceneObject* o = sceneObject();
+    const Transform* t = o ? o->transformPtr() : nullptr;
+    if (!t) return plane_ = Plane();
+    if (const uint64_t now = t->worldChanges(); planeAt_ != now) {
+        plane_ = Plane(t->rotation() * Vector3::back(), t->position());
+        planeAt_ = now;
+    }
+    return plane_;
+}
+
+uint64_t UIRect::anyLayoutChanges() { return CanvasUpdateRegistry::instance().layoutChanges(); }
+
+const OverlayMapping& UIRect::overlayMapping() const {
+    const SceneObject* o = sceneObject();
+    const Transform* t = o ? o->transformPtr() : nullptr;
+    if (!t) return overlay_ = OverlayMapping();
+    const uint64_t now = t->worldChanges();
+    if (overlayAt_ == now) return overlay_;
+    // The ray (x, y, -100) + enter * (0, 0, 1) against the plane, then the inverse world matrix,
+    // each expanded into affine functions of (x, y) in the order RectUtility evaluates them.
+    const Plane& plane = worldPlane();
+    const Vector3 n = plane.normal;
+    OverlayMapping m;
+    if (std::fabs(n.z) < 1e-6f) {
+        m.kind = OverlayMapping::Kind::Parallel;
+    } else if (!t->worldInvertible()) {
+        m.kind = OverlayMapping::Kind::Flat;
+    } else {
+        const Matrix4x4& w = t->worldToLocal();
+        m.kind = OverlayMapping::Kind::Affine;
+        m.ex = -n.x / n.z, m.ey = -n.y / n.z, m.e0 = (-(-100 * n.z) - plane.distance) / n.z;
+        const float z0 = m.e0 - 100;  // the world z met at screen (0, 0)
+        m.xx = w.m00 + w.m02 * m.ex, m.xy = w.m01 + w.m02 * m.ey, m.x0 = w.m02 * z0 + w.m03;
+        m.yx = w.m10 + w.m12 * m.ex, m.yy = w.m11 + w.m12 * m.ey, m.y0 = w.m12 * z0 + w.m13;
+    }
+    overlay_ = m;
+    overlayAt_ = now;
+    return overlay_;
 }
 
 Vector2 UIRect::AnchorReference() const {
@@ -66,8 +114,12 @@ Vector2 UIRect::AnchorReference() const {
 }
 
 Rect UIRect::rect() const {
+    const Stamps now{anyLayoutChanges(), Transform::hierarchyChanges(), SceneObject::componentChanges()};
+    if (rectAt_ == now) return rect_;
     Vector2 size = Vector2::Scale(ParentRectOf(*this).size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-Vector2::Scale(pivot_, size), size);
+    rect_ = Rect(-Vector2::Scale(pivot_, size), size);
+    rectAt_ = now;
+    return rect_;
 }
 
 Vector2 UIRect::anchoredPosition() const {
@@ -89,6 +141,7 @@ void UIRect::KeepPlacement(Change change) {
     std::vector<Placed> placed;
     CollectPlaced(*this, placed);
     change();
+    CanvasUpdateRegistry::instance().CountLayoutChange();
     for (auto& p : placed) p.rect->SetAnchoredPosition(p.anchoredPosition);
     for (auto& p : placed)
         if (p.rect->rect().size() != p.size) SendResized(*p.rect);

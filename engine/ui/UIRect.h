@@ -12,13 +12,18 @@
 // live UIComponents on each resized rectangle's object (engine/ui/UIComponent.h).
 // Main thread only.
 #include <array>
+#include <cstdint>
 
+#include "engine/math/Plane.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/ui/OverlayMapping.h"
 
 namespace engine {
+
+class Transform;
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
@@ -46,6 +51,15 @@ public:
 
     // The rectangle on the parent's object, or null.
     UIRect* parentRect() const;
+    // The plane the rectangle lies in, facing back along its transform's forward, through its
+    // transform's position; kept until the transform moves.
+    const Plane& worldPlane() const;
+    // How a screen-overlay pointer ray meets the rectangle (see OverlayMapping); kept until the
+    // transform moves.
+    const OverlayMapping& overlayMapping() const;
+    // Grows with every change of this rectangle's anchors, pivot or size delta, or of those of a
+    // rectangle above it that it is laid out in.
+    static uint64_t anyLayoutChanges();
 
     void CopyFieldsTo(SceneComponent& clone) const override {
         auto& c = static_cast<UIRect&>(clone);
@@ -61,6 +75,25 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    // The parent's rectangle as last found, for that parent, until the hierarchy or any
+    // object's components change.
+    struct ParentLookup {
+        const Transform* parent = nullptr;
+        UIRect* rect = nullptr;
+        uint64_t hierarchy = ~uint64_t(0), components = ~uint64_t(0);
+    };
+    mutable ParentLookup parentLookup_;
+    mutable Plane plane_;
+    mutable uint64_t planeAt_ = ~uint64_t(0);  // the transform's world changes it was made at
+    // rect() as last worked out, until a layout, the hierarchy or any components change.
+    struct Stamps {
+        uint64_t layout = ~uint64_t(0), hierarchy = 0, components = 0;
+        bool operator==(const Stamps&) const = default;
+    };
+    mutable Rect rect_;
+    mutable Stamps rectAt_;
+    mutable OverlayMapping overlay_;
+    mutable uint64_t overlayAt_ = ~uint64_t(0);
 };
 
 }  // namespace engine

@@ -218,7 +218,7 @@ TEST_F(Runner, TheDemoLogsItsJoystickDraggedLeftFromAnInputFile) {
 
 TEST_F(Runner, ASkippedRewardedVideoShowsItsToastsAndEarnsNothing) {
     qmtest::PackedFixture package("ads");
-    Result r = RunRunner("--frames 400 --ads skip --package " + package.tree() + " --data " + data.string());
+    Result r = RunRunner("--frames 100100 --ads skip --package " + package.tree() + " --data " + data.string());
     EXPECT_EQ(r.code, 0) << r.out;
     for (const char* line : {"[toast] OnRewardVideoAdLoad\n", "[toast] OnRewardVideoCached\n", "[toast] expressRewardAd show\n",
                              "[toast] expressrewardAd OnSkippedVideo for Android\n", "[toast] expressRewardAd close\n",

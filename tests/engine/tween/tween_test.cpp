@@ -201,6 +201,46 @@ TEST_F(Tweening, KillByTargetAndDestroyedTargets) {
     EXPECT_EQ(TweenManager::Get().ActiveCount(), 0);
 }
 
+TEST_F(Tweening, CallbacksKillAndStartTweensDuringAFrame) {
+    // In start order: `early` (stepped before the callback runs), `killer` (ends in the first
+    // frame, its completion kills the two others and starts one), `later` (not yet stepped).
+    auto a = SceneObject::Create("a")->transform(), b = SceneObject::Create("b")->transform();
+    auto c = SceneObject::Create("c")->transform(), d = SceneObject::Create("d")->transform();
+    std::shared_ptr<Tween> early = Tweens::LocalMove(*a, {10, 0, 0}, 1), killer = Tweens::LocalMove(*b, {1, 0, 0}, 0.1f),
+                           later = Tweens::LocalMove(*c, {10, 0, 0}, 1), started;
+    early->SetEase(Ease::Linear);
+    later->SetEase(Ease::Linear);
+    killer->OnComplete([&] {
+        early->Kill();
+        later->Kill();
+        started = Tweens::LocalMove(*d, {10, 0, 0}, 1);
+        started->SetEase(Ease::Linear);
+    });
+    std::weak_ptr<Tween> gone[] = {early, killer, later};
+    Frames(1);
+    EXPECT_NEAR(a->localPosition().x, 1, 1e-4f) << "stepped before its kill";
+    EXPECT_EQ(b->localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(c->localPosition().x, 0) << "killed before its step";
+    ASSERT_TRUE(started);
+    EXPECT_EQ(d->localPosition().x, 0) << "a tween started during a frame waits for the next one";
+    early.reset();
+    killer.reset();
+    later.reset();
+    for (auto& w : gone) EXPECT_TRUE(w.expired()) << "killed tweens leave the live list in their frame";
+    Frames(1);
+    EXPECT_NEAR(a->localPosition().x, 1, 1e-4f);
+    EXPECT_NEAR(d->localPosition().x, 1, 1e-4f);
+    EXPECT_EQ(TweenManager::Get().ActiveCount(), 1);
+
+    // Killed between frames: it leaves at the next update.
+    std::weak_ptr<Tween> between = started;
+    started->Kill();
+    started.reset();
+    Frames(1);
+    EXPECT_TRUE(between.expired());
+    EXPECT_NEAR(d->localPosition().x, 1, 1e-4f);
+}
+
 TEST_F(Tweening, ASequenceWithIntervalsLoopsFromItsStart) {
     auto rect = SceneObject::Create("panel")->AddComponent<UIRect>();
     auto seq = Tweens::NewSequence();

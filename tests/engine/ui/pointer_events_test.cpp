@@ -205,13 +205,7 @@ public:
     bool OnHitTest(Vector2, const std::shared_ptr<Camera>&) override { return false; }
 };
 
-std::string FirstHit(Vector2 at) {
-    UIPointerEvent e;
-    e.position = at;
-    std::vector<UIRaycastHit> hits;
-    EventSystem::current()->RaycastAll(e, hits);
-    return hits.empty() ? "" : hits.front().gameObject->GetName();
-}
+std::string FirstHit(Vector2 at) { return qmtest::FirstHitName(at); }
 
 TEST_F(PointerEvents, TheGraphicRaycasterHitsTheDeepestQualifyingGraphic) {
     struct RaycastCase {
