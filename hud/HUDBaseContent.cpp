@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Exception.h"
 #include "hud/Recycle.h"
 #include "engine/core/Runtime.h"
 #include "hud/HUDBaseMesh.h"
+#include "hud/Prefetch.h"
 
 namespace {
 
-float Sample(const SkipMotionCurveData::CurvePtr& curve, float t) {
+const engine::AnimationCurve* Checked(const SkipMotionCurveData::CurvePtr& curve) {
     if (!curve) throw engine::NullReferenceException("a curve of the HUD item's curve set is null");
-    return curve->Evaluate(t);
+    return curve.get();
 }
 
 // Opacity 0..1 as the alpha byte, truncated toward zero and kept within 0..255.
@@ -122,12 +124,17 @@ void HUDBaseContent::Update() {
     }
     _isStopRender = false;
     if (!_curveData) throw engine::NullReferenceException("the HUD item has no curve set");
-    float t = curTime;
-    speed = Sample(_curveData->curve_speed, t);
-    v_axial.x = Sample(_curveData->curve_x_axial, t) * speed;
-    v_axial.y = Sample(_curveData->curve_y_axial, t) * speed;
-    alpha = AlphaByte(Sample(_curveData->curve_alpha, t));
-    scale = Sample(_curveData->curve_scale, t) * speed;
+    const SkipMotionCurveData& d = *_curveData;
+    // The set's curves mostly share their key times: evaluated together, they share the work.
+    const engine::AnimationCurve* curves[] = {Checked(d.curve_speed), Checked(d.curve_x_axial), Checked(d.curve_y_axial),
+                                              Checked(d.curve_alpha), Checked(d.curve_scale)};
+    float v[std::size(curves)];
+    engine::AnimationCurve::EvaluateMany(curves, curTime, v);
+    speed = v[0];
+    v_axial.x = v[1] * speed;
+    v_axial.y = v[2] * speed;
+    alpha = AlphaByte(v[3]);
+    scale = v[4] * speed;
     DrawBuffer();
     CleanUpBuffer();
     curTime += engine::GameClock().DeltaTime();
@@ -163,6 +170,19 @@ void HUDBaseContent::DrawBuffer() {
     }
     _vertUsedNum = _uvUsedNum = _color32UsedNum = static_cast<int32_t>(4 * n);
     _trianglesUsedNum = static_cast<int32_t>(6 * n);
+}
+
+void HUDBaseContent::PrefetchQuads() const {
+    for (const auto& q : quads) hud::PrefetchForWrite(q.get(), sizeof(HUDQuad));
+}
+
+void HUDBaseContent::PrefetchLists() const {
+    hud::PrefetchForWrite(quads.data(), quads.size() * sizeof(quads[0]));
+    auto n = std::min(4 * quads.size(), verts.size());
+    hud::PrefetchForWrite(verts.data(), n * sizeof(engine::Vector3));
+    hud::PrefetchForWrite(uvs.data(), std::min(n, uvs.size()) * sizeof(engine::Vector2));
+    hud::PrefetchForWrite(color32.data(), std::min(n, color32.size()) * sizeof(engine::Color32));
+    hud::PrefetchForWrite(triangles.data(), std::min(6 * quads.size(), triangles.size()) * sizeof(int32_t));
 }
 
 void HUDBaseContent::BlankQuadSlots(size_t fromQuad, size_t toQuad) {

@@ -58,6 +58,11 @@ public:
     bool GetIsStop() const { return _isStop; }
     void SetIsStop(bool v) { _isStop = v; }
 
+    // Cache hints for the memory a frame's draw touches, in two steps as each needs what the one
+    // before fetched: the quad list and the used part of the buffers, then the quads themselves
+    // (see hud/Prefetch.h).
+    void PrefetchLists() const;
+    void PrefetchQuads() const;
     int32_t GetVertBufferNum() const { return vertBufferNum; }
     uint8_t GetAlpha() const { return alpha; }
     float GetCurTime() const { return curTime; }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/Exception.h"
+#include "hud/Prefetch.h"
 #include "hud/Recycle.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Destroy.h"
@@ -56,9 +57,6 @@ HUDBaseMesh::HUDBaseMesh(const std::shared_ptr<engine::SceneObject>& parent, Cam
     meshFilter_->mesh = mesh_;
     mesh_->SetName(name);
     AllocateBuffer(initVertNum);
-    mesh_->SetVertices(verts);
-    mesh_->SetUVs(uvs);
-    mesh_->SetTriangles(triangles);
 }
 
 void HUDBaseMesh::ThrowIfDestroyed() const {
@@ -126,7 +124,7 @@ void HUDBaseMesh::AllocateBuffer(int32_t num) {
     if (vertBufferNum_ >= num) return;
     vertBufferNum_ = num;
     auto n = static_cast<size_t>(num);
-    GrowTo(verts, n), GrowTo(uvs, n), GrowTo(color32, n, kBlankColor), GrowTo(triangles, 2 * n);
+    GrowTo(mesh_->vertices, n), GrowTo(mesh_->uv, n), GrowTo(color32, n, kBlankColor), GrowTo(mesh_->triangles, 2 * n);
 }
 
 void HUDBaseMesh::CheckAndResizeBuffer() {
@@ -142,6 +140,10 @@ void HUDBaseMesh::Merge(const HUDBaseContent& item) {
     CheckRange(0, nt, item.triangles.size(), "an item's TrianglesUsedNum");
     _vertUsedNum += nv, _uvUsedNum += nu, _color32UsedNum += nc, _trianglesUsedNum += nt;
     CheckAndResizeBuffer();
+    auto& verts = mesh_->vertices;
+    auto& uvs = mesh_->uv;
+    auto& triangles = mesh_->triangles;
+    CheckRange(dv, nv, verts.size(), "the merged vertices");
     CheckRange(du, nu, uvs.size(), "the merged UVs");
     CheckRange(dc, nc, color32.size(), "the merged colours");
     CheckRange(dt, nt, triangles.size(), "the merged indices");
@@ -149,19 +151,35 @@ void HUDBaseMesh::Merge(const HUDBaseContent& item) {
     std::copy_n(item.uvs.begin(), nu, uvs.begin() + du);
     std::copy_n(item.color32.begin(), nc, color32.begin() + dc);
     std::copy_n(item.triangles.begin(), nt, triangles.begin() + dt);
+    // What a frame wrote counts as used until a frame ends, so one that fails part-way leaves
+    // nothing past the next frame's end unblanked.
+    _lastVertUsedNum = std::max(_lastVertUsedNum, _vertUsedNum), _lastUvUsedNum = std::max(_lastUvUsedNum, _uvUsedNum);
+    _lastColor32UsedNum = std::max(_lastColor32UsedNum, _color32UsedNum);
+    _lastTrianglesUsedNum = std::max(_lastTrianglesUsedNum, _trianglesUsedNum);
 }
 
 void HUDBaseMesh::BlankTail() {
-    Blank(verts, _vertUsedNum, _lastVertUsedNum, engine::Vector3(), "the vertex tail");
-    Blank(uvs, _uvUsedNum, _lastUvUsedNum, engine::Vector2(), "the UV tail");
+    Blank(mesh_->vertices, _vertUsedNum, _lastVertUsedNum, engine::Vector3(), "the vertex tail");
+    Blank(mesh_->uv, _uvUsedNum, _lastUvUsedNum, engine::Vector2(), "the UV tail");
     Blank(color32, _color32UsedNum, _lastColor32UsedNum, kBlankColor, "the colour tail");
-    Blank(triangles, _trianglesUsedNum, _lastTrianglesUsedNum, 0, "the index tail");
+    Blank(mesh_->triangles, _trianglesUsedNum, _lastTrianglesUsedNum, 0, "the index tail");
+}
+
+void HUDBaseMesh::ReclaimMergedBuffers() {
+    auto n = static_cast<size_t>(vertBufferNum_);
+    if (mesh_->vertices.size() == n && mesh_->uv.size() == n && mesh_->triangles.size() == 2 * n) return;
+    // Resized from outside: blank whole buffers of the right size, which the merge then fills.
+    mesh_->vertices.assign(n, engine::Vector3());
+    mesh_->uv.assign(n, engine::Vector2());
+    mesh_->triangles.assign(2 * n, 0);
+    _lastVertUsedNum = _lastUvUsedNum = _lastTrianglesUsedNum = 0;
 }
 
 void HUDBaseMesh::Update() {
     ThrowIfDestroyed();
     if (!engine::IsAlive(sceneCamera)) return;
     CheckRange(0, vertBufferNum_, color32.size(), "color32");
+    ReclaimMergedBuffers();
     _vertUsedNum = _uvUsedNum = _color32UsedNum = _trianglesUsedNum = 0;
     for (size_t i = 0, n = contentList.size(); i < n && i < contentList.size(); ++i) {
         HUDBaseContent* item = contentList[i].get();
@@ -170,6 +188,11 @@ void HUDBaseMesh::Update() {
             stopedContentList.push_back(contentList[i]);
             continue;
         }
+        // Three items ahead the item's own fields, two ahead its lists, one ahead its quads: each
+        // step reads what the one before fetched (see hud/Prefetch.h).
+        if (i + 3 < n) hud::PrefetchForWrite(contentList[i + 3].get(), sizeof(HUDBaseContent));
+        if (i + 2 < n && contentList[i + 2]) contentList[i + 2]->PrefetchLists();
+        if (i + 1 < n && contentList[i + 1]) contentList[i + 1]->PrefetchQuads();
         item->SetRenderVertBeginIndex(_vertUsedNum);
         item->Update();
         Merge(*item);
@@ -177,17 +200,25 @@ void HUDBaseMesh::Update() {
     BlankTail();
     _lastVertUsedNum = _vertUsedNum, _lastUvUsedNum = _uvUsedNum;
     _lastColor32UsedNum = _color32UsedNum, _lastTrianglesUsedNum = _trianglesUsedNum;
-    auto n = static_cast<size_t>(vertBufferNum_);
-    mesh_->SetVertices(std::span(verts.data(), n));
-    mesh_->SetUVs(std::span(uvs.data(), n));
-    mesh_->SetColors(std::span(color32.data(), n));
-    mesh_->SetTriangles(std::span(triangles.data(), 2 * n));
+    mesh_->SetColors(std::span(color32.data(), static_cast<size_t>(vertBufferNum_)));
     while (!stopedContentList.empty()) {
         auto item = std::move(stopedContentList.back());
         stopedContentList.pop_back();
         ReleaseTemporary(item);
     }
 }
+
+namespace {
+template <class T>
+const std::vector<T>& Empty() {
+    static const std::vector<T> none;
+    return none;
+}
+}  // namespace
+
+const std::vector<engine::Vector3>& HUDBaseMesh::vertices() const { return mesh_ ? mesh_->vertices : Empty<engine::Vector3>(); }
+const std::vector<engine::Vector2>& HUDBaseMesh::uvList() const { return mesh_ ? mesh_->uv : Empty<engine::Vector2>(); }
+const std::vector<int32_t>& HUDBaseMesh::triangleList() const { return mesh_ ? mesh_->triangles : Empty<int32_t>(); }
 
 HUDBaseMesh::SpritePtr HUDBaseMesh::FindSprite(const std::string& name) const {
     ThrowIfDestroyed();
@@ -212,7 +243,7 @@ void HUDBaseMesh::SetAllSprite(SpriteMap map) {
 
 void HUDBaseMesh::Destroy() {
     if (IsDestroyed()) return;
-    verts = {}, uvs = {}, color32 = {}, triangles = {};
+    color32 = {};
     vertBufferNum_ = 0;
     allSprite_.reset();
     meshRenderer_.reset();

@@ -5,6 +5,11 @@
 // recycles the items that finished. Owns its scene object (layer "HUD") with the mesh filter and
 // renderer, the buffers, the live items and one pool of recycled items of every kind.
 //
+// The merged vertex, UV and index buffers are the engine mesh's own lists, merged in place: the
+// mesh holds the whole buffers after each Update without a copy. Nothing else is meant to write
+// those lists; one resized from outside is given back its size, blank, at the next Update.
+// `color32` stays the mesh's own, as scripts write it, and is copied over each frame.
+//
 // The sprite map is shared with the atlas record it came from (ShareSpriteMap); assigning one
 // through SetAllSprite gives the mesh its own. `color32` and `contentList` are open to scripts
 // and checked in Update: a short `color32`, a null item or an item's used count outside its
@@ -83,9 +88,10 @@ public:
     int32_t vertBufferNum() const { return vertBufferNum_; }
     int32_t vertUsedNum() const { return _vertUsedNum; }
     int32_t trianglesUsedNum() const { return _trianglesUsedNum; }
-    const std::vector<engine::Vector3>& vertices() const { return verts; }
-    const std::vector<engine::Vector2>& uvList() const { return uvs; }
-    const std::vector<int32_t>& triangleList() const { return triangles; }
+    // The merged buffers (empty after Destroy).
+    const std::vector<engine::Vector3>& vertices() const;
+    const std::vector<engine::Vector2>& uvList() const;
+    const std::vector<int32_t>& triangleList() const;
     size_t pooledCount() const { return recycleContentList.size(); }
 
 protected:
@@ -99,18 +105,16 @@ private:
     void CheckAndResizeBuffer();
     void Merge(const HUDBaseContent& item);
     void BlankTail();
+    void ReclaimMergedBuffers();
 
     std::shared_ptr<engine::SceneObject> sceneObject_;
     std::shared_ptr<engine::MeshFilter> meshFilter_;
     std::shared_ptr<engine::MeshRenderer> meshRenderer_;
     std::shared_ptr<engine::Mesh> mesh_;
     int32_t vertBufferNum_ = 0;
-    std::vector<engine::Vector3> verts;
     int32_t _vertUsedNum = 0;
-    std::vector<engine::Vector2> uvs;
     int32_t _uvUsedNum = 0;
     int32_t _color32UsedNum = 0;
-    std::vector<int32_t> triangles;
     int32_t _trianglesUsedNum = 0;
     int32_t _lastVertUsedNum = 0, _lastUvUsedNum = 0, _lastColor32UsedNum = 0, _lastTrianglesUsedNum = 0;
     std::shared_ptr<SpriteMap> allSprite_;

@@ -8,20 +8,18 @@ void HUDQuad::ThrowNoSprite() { throw engine::NullReferenceException("the HUD qu
 
 void HUDQuad::ThrowDestroyed() { throw engine::ObjectDisposedException("the HUD quad was destroyed"); }
 
-float HUDQuad::GetVertWidth() const {
-    const auto& v = CheckedSprite().vertices();
-    return std::fabs(v[1].x - v[0].x);
-}
-
-float HUDQuad::GetVertHeight() const {
-    const auto& v = CheckedSprite().vertices();
-    return std::fabs(v[0].y - v[3].y);
+void HUDQuad::SetSprite(SpritePtr s) {
+    sprite = std::move(s);
+    outlineWidth_ = outlineHeight_ = 0;
+    if (!sprite) return;
+    const auto& v = sprite->vertices();
+    outlineWidth_ = std::fabs(v[1].x - v[0].x);
+    outlineHeight_ = std::fabs(v[0].y - v[3].y);
 }
 
 const HUDQuad::Corners& HUDQuad::GetVert() {
     Corners& out = CornerArray();
-    const auto& v = CheckedSprite().vertices();
-    float w = std::fabs(v[1].x - v[0].x), h = std::fabs(v[0].y - v[3].y);
+    float w = GetVertWidth(), h = GetVertHeight();
     out[0] = CalcVertScale({start_vert_x, start_vert_y});
     out[1] = CalcVertScale({start_vert_x + w, start_vert_y});
     out[2] = CalcVertScale({start_vert_x, start_vert_y - h});

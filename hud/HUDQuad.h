@@ -19,7 +19,9 @@ public:
 
     HUDQuad() = default;
 
-    void SetSprite(SpritePtr s) { sprite = std::move(s); }
+    // Also keeps the outline's size: a sprite's geometry is fixed when it is made, so the quad
+    // need not reach into the sprite's vectors for it each frame.
+    void SetSprite(SpritePtr s);
     const SpritePtr& GetSprite() const { return sprite; }
     int32_t GetRow() const { return row; }
     int32_t GetCol() const { return col; }
@@ -30,8 +32,14 @@ public:
     void SetProgress(float value) { rate = value; }
     float GetProgress() const { return rate; }
     // The sprite's outline size; NullReferenceException without a sprite.
-    float GetVertWidth() const;
-    float GetVertHeight() const;
+    float GetVertWidth() const {
+        CheckedSprite();
+        return outlineWidth_;
+    }
+    float GetVertHeight() const {
+        CheckedSprite();
+        return outlineHeight_;
+    }
 
     // The four corners, scaled about the pivot, written into the quad's own array.
     virtual const Corners& GetVert();
@@ -58,7 +66,8 @@ protected:
     [[noreturn]] static void ThrowNoSprite();
     [[noreturn]] static void ThrowDestroyed();
 
-    SpritePtr sprite;
+    SpritePtr sprite;  // set through SetSprite only, which keeps the outline size below
+    float outlineWidth_ = 0, outlineHeight_ = 0;
     float start_vert_x = 0, start_vert_y = 0;
     int32_t col = 0, row = 0;
     float contentCenterX = 0, contentCenterY = 0;

@@ -5,6 +5,7 @@
 // Scripts and components hold curves by reference (std::shared_ptr, which may be none), as the
 // engine object it is; C++ code may also copy one like a value (a copy is a new object).
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -41,6 +42,11 @@ public:
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     float Evaluate(float time) const;
+    // Each curve's Evaluate(time) into `values` (as many as both spans hold; no null curves).
+    // Curves with the same key times and wrap modes as the one before them share its wrap,
+    // segment search and Hermite weights, so a set of curves on one time axis costs little more
+    // than one.
+    static void EvaluateMany(std::span<const AnimationCurve* const> curves, float time, std::span<float> values);
 
     const std::vector<Keyframe>& keys() const { return keys_; }
     void SetKeys(std::vector<Keyframe> keys);

@@ -145,3 +145,16 @@ TEST_F(HudTest, OverrunsRaiseInsteadOfTouchingMemory) {
     EXPECT_THROW(mesh->GetSkipTemporary(), ObjectDisposedException);
     EXPECT_THROW(item->Append("w1h1"), ObjectDisposedException);
 }
+
+TEST_F(HudTest, AFrameThatFailsPartWayLeavesNoStaleQuads) {
+    AddSprites(*mesh, 1);
+    mesh->Update();
+    AddSprites(*mesh, 2, 10);  // merged by the frame that fails on the null entry after it
+    mesh->contentList.push_back(nullptr);
+    EXPECT_THROW(mesh->Update(), engine::Exception);
+    mesh->contentList.resize(1);
+    mesh->Update();
+    EXPECT_EQ(mesh->vertUsedNum(), 4);
+    for (int k = 4; k < 12; ++k) EXPECT_EQ(mesh->vertices()[k].x, 0) << k;
+    for (int k = 6; k < 18; ++k) EXPECT_EQ(mesh->triangleList()[k], 0) << k;
+}
